@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarvelle {
+
+struct ParsedNumber {
+    // 0 when the whole text is a number; otherwise the 1-based position of the
+    // first character that cannot continue it, or the text's length + 1 when
+    // the text ends where a character is still required.
+    int code;
+    long double value;
+};
+
+// Reads `text` as: leading blanks, an optional sign, digits with an optional
+// "." and optional exponent. Always "." as the decimal separator. Throws
+// ArithmeticFault (overflow) for a finite exponent that still exceeds the
+// extended range, such as 1E5000.
+ParsedNumber ParseNumber(std::string_view text);
+
+// `value` right-aligned in at least `width` characters with `decimals` digits
+// after the point, rounded half away from zero on its 18 significant digits.
+std::string FixedText(long double value, int width, int decimals);
+
+} // namespace tarvelle

@@ -1,0 +1,44 @@
+#include "preferred_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "arithmetic_fault.h"
+
+namespace tarvelle {
+namespace {
+
+// No entry is this far from a value it is picked for; it starts the search.
+constexpr long double SearchStartDistance = 1E7L;
+
+} // namespace
+
+constinit const PreferredTable PreferredValues{};
+
+int NearestPreferred(long double x)
+{
+    // Distances to the ascending entries fall up to the first entry not below x
+    // and rise after it, so only that entry and the one before can be nearest.
+    // Trying those two in index order with the strict rule gives what trying
+    // every entry does: a tie goes to the lower index, and a value 10 MΩ or
+    // more from both (or not a number) keeps the last entry.
+    const auto firstNotBelow = std::lower_bound(PreferredValues.begin(), PreferredValues.end(), x);
+    const int below = static_cast<int>(firstNotBelow - PreferredValues.begin());  // index of the entry before
+    long double best = SearchStartDistance;
+    int result = PreferredTable::Count;
+    for (int i = std::max(below, 1); i <= std::min(below + 1, PreferredTable::Count); ++i) {
+        const long double d = std::fabs(PreferredValues[i] - x);
+        if (best > d) {
+            best = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+long double DeviationPercent(long double exact, long double pick)
+{
+    return Trapping([=] { return std::fabs(pick - exact) / exact * 100; });
+}
+
+} // namespace tarvelle

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+namespace tarvelle {
+
+// The standard resistor values offered for a designed resistor: the E24 and
+// E96 series of IEC 60063 merged, 0.22 Ω … 10 MΩ, strictly ascending. Indexed
+// from 1, as the picks are numbered.
+class PreferredTable {
+public:
+    static constexpr int Count = 635;
+
+    constexpr long double operator[](int index) const { return values_[index - 1]; }
+
+    constexpr const long double* begin() const { return values_.data(); }
+    constexpr const long double* end() const { return values_.data() + Count; }
+
+    consteval PreferredTable();
+
+private:
+    std::array<long double, Count> values_{};
+};
+
+extern const PreferredTable PreferredValues;
+
+// Index (1 … 635) of the entry nearest to `x` ohms. A tie goes to the smaller
+// value; a value farther than 10 MΩ from every entry, or not a number, gives
+// the largest entry.
+int NearestPreferred(long double x);
+
+// How far `pick` lies from `exact`, in percent of `exact`. Throws
+// ArithmeticFault for an exact value of 0.
+long double DeviationPercent(long double exact, long double pick);
+
+} // namespace tarvelle
+
+#include "preferred_values_table.h"

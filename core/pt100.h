@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tarvelle {
+
+// Resistance in ohms of a Pt-100 sensor at `T` degrees Celsius
+// (Callendar-Van Dusen curve). Defined for -241 <= T <= 999.999, where it is
+// positive, strictly increasing and concave.
+long double Pt100Resistance(long double T);
+
+} // namespace tarvelle

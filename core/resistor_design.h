@@ -1,0 +1,37 @@
+#pragma once
+
+namespace tarvelle {
+
+enum class Wiring { ThreeWire, TwoWire };
+
+// Temperatures in °C. The caller guarantees -241 <= Tmin < Tmax <= 999.999.
+struct DesignInput {
+    long double Tmin;
+    long double Tmax;
+    Wiring wiring;
+    bool linearization;
+};
+
+// Resistances in ohms. Rlin1 and Rlin2 are 0 when the circuit has no such
+// resistor: Rlin1 without linearization, Rlin2 unless three-wire with it.
+struct ResistorDesign {
+    long double Rmin;
+    long double Rmax;
+    long double Tmid;
+    long double Rmid;
+    long double Rgain;
+    long double Rlin1;
+    long double Rlin2;
+};
+
+// Gain and linearization resistors of the XTR105 transmitter for the range.
+// Throws ArithmeticFault where the range is too narrow for the arithmetic
+// (see DesignIsMeaningful).
+ResistorDesign DesignResistors(const DesignInput& input);
+
+// False when the range is so narrow that the design's divisors, or the gain
+// resistor it gives, are not positive in extended arithmetic: the result would
+// be a fault or meaningless negative resistors.
+bool DesignIsMeaningful(const DesignInput& input);
+
+} // namespace tarvelle

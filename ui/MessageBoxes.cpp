@@ -1,0 +1,55 @@
+#include "MessageBoxes.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace {
+
+// A single button is also Qt's escape button; this box has no cancel, so
+// Escape must do nothing. The close box still closes it.
+class WarningBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
+QString ProgramName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+} // namespace
+
+void ShowWarning(const QString& message)
+{
+    // No parent: the box centres itself on the screen.
+    WarningBox box(QMessageBox::Warning, QStringLiteral("Warning"), message);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(box.addButton(QStringLiteral("&Retry"), QMessageBox::AcceptRole));
+    box.exec();
+}
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() <= QLatin1Char('.'))
+        return message;
+    return message + QLatin1Char('.');
+}
+
+void ShowErrorBox(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, ProgramName(), ErrorBoxText(message), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

@@ -1,0 +1,260 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "Maker.h"
+#include "Pictures.h"
+
+namespace {
+
+constexpr QSize ClientSize{461, 229};
+constexpr QPoint ScreenPosition{237, 139};
+constexpr int TemperatureMaxLength = 8;
+const QColor AboutLinkColour = Qt::darkBlue;  // navy
+
+// Font sizes tried, largest first, until every caption fits its box.
+constexpr int LargestFontPixels = 11;
+constexpr int SmallestFontPixels = 7;
+// Qt keeps this many pixels free on either side of a line edit's text.
+constexpr int LineEditTextMargin = 2;
+
+template <typename Control>
+Control* Placed(Control* control, const char* name, QRect box)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(box);
+    return control;
+}
+
+// A caption whose access key is underlined but bound to nothing: a label
+// without a buddy would show the "&" itself.
+QString UnderlinedAccessKey(QString caption)
+{
+    const int amp = caption.indexOf(QLatin1Char('&'));
+    return caption.left(amp) + QStringLiteral("<u>") + caption.mid(amp + 1, 1) + QStringLiteral("</u>") +
+           caption.mid(amp + 2);
+}
+
+QLabel* Label(QWidget* parent, const char* name, QRect box, const QString& caption)
+{
+    return Placed(new QLabel(caption, parent), name, box);
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, QRect box, bool readOnly = true)
+{
+    auto* edit = Placed(new QLineEdit(parent), name, box);
+    edit->setReadOnly(readOnly);
+    // Result edits can be clicked to copy from, but Tab passes them by.
+    edit->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+    return edit;
+}
+
+QPushButton* PictureButton(QWidget* parent, const char* name, QRect box, const QString& caption, const QIcon& picture)
+{
+    auto* button = Placed(new QPushButton(picture, caption, parent), name, box);
+    // Enter presses the focused button, as Space does; a plain widget has no
+    // default button, so Enter in an edit still does nothing.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(LightBulbIcon());
+    setFixedSize(ClientSize);
+    move(ScreenPosition);
+    CreateControls();
+    FitFont();
+    SetKeyboardOrder();
+    ConnectEvents();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls()
+{
+    Label8 = Label(this, "Label8", {422, 164, 28, 13}, QStringLiteral("About"));
+    QPalette linkPalette = Label8->palette();
+    linkPalette.setColor(QPalette::WindowText, AboutLinkColour);
+    Label8->setPalette(linkPalette);
+    Label8->setCursor(Qt::PointingHandCursor);
+    Label8->installEventFilter(this);
+
+    GroupBox1 = Placed(new QGroupBox(QStringLiteral(" Pt-100 temperature range "), this), "GroupBox1", {8, 16, 170, 105});
+    Label5 = Label(GroupBox1, "Label5", {77, 43, 11, 13}, QStringLiteral("\u00B0C"));
+    Label1 = Label(GroupBox1, "Label1", {16, 19, 41, 13}, UnderlinedAccessKey(QStringLiteral("&Minimum")));
+    Label2 = Label(GroupBox1, "Label2", {106, 19, 44, 13}, UnderlinedAccessKey(QStringLiteral("Ma&ximum")));
+    Label7 = Label(GroupBox1, "Label7", {72, 75, 22, 13}, QStringLiteral("Ohm"));
+    Pt100_min = Edit(GroupBox1, "Pt100_min", {12, 71, 52, 21});
+    Pt100_max = Edit(GroupBox1, "Pt100_max", {104, 71, 52, 21});
+
+    GroupBox2 = Placed(new QGroupBox(QStringLiteral(" Resistor values "), this), "GroupBox2", {188, 16, 266, 137});
+    RgainLabel = Label(GroupBox2, "RgainLabel", {70, 43, 65, 13}, QStringLiteral("Rgain [ Ohm ]"));
+    Rlin1Label = Label(GroupBox2, "Rlin1Label", {70, 75, 67, 13}, QStringLiteral("Rlin1 [ kOhm ]"));
+    Rlin2Label = Label(GroupBox2, "Rlin2Label", {70, 107, 67, 13}, QStringLiteral("Rlin2 [ kOhm ]"));
+    Label3 = Label(GroupBox2, "Label3", {13, 19, 50, 13}, QStringLiteral("Calculated"));
+    Label4 = Label(GroupBox2, "Label4", {147, 10, 43, 13}, QStringLiteral("E96 Best"));
+    Label6 = Label(GroupBox2, "Label6", {200, 10, 55, 13}, QStringLiteral("E96 Choice"));
+    Rgain = Edit(GroupBox2, "Rgain", {12, 39, 52, 21});
+    Rlin1 = Edit(GroupBox2, "Rlin1", {12, 71, 52, 21});
+    Rlin2 = Edit(GroupBox2, "Rlin2", {12, 103, 52, 21});
+
+    RgainE96 = Edit(this, "RgainE96", {330, 55, 52, 21});
+    Rlin1E96 = Edit(this, "Rlin1E96", {330, 87, 52, 21});
+    Rlin2E96 = Edit(this, "Rlin2E96", {330, 119, 52, 21});
+    GainErr = Edit(this, "GainErr", {390, 55, 52, 21});
+    Lin1Err = Edit(this, "Lin1Err", {390, 87, 52, 21});
+    Lin2Err = Edit(this, "Lin2Err", {390, 119, 52, 21});
+
+    Options = Placed(new QGroupBox(QStringLiteral(" Schematic options "), this), "Options", {8, 128, 170, 86});
+    Three_wire = Placed(new QRadioButton(QStringLiteral("&3 wire connection"), Options), "Three_wire", {11, 20, 105, 17});
+    Two_wire = Placed(new QRadioButton(QStringLiteral("&2 wire connection"), Options), "Two_wire", {11, 39, 105, 17});
+    Linearization = Placed(new QCheckBox(QStringLiteral("Pt-100 &Linearity correction"), Options), "Linearization",
+                           {12, 60, 145, 17});
+    Three_wire->setChecked(true);
+    Linearization->setChecked(true);
+
+    Calculate = PictureButton(this, "Calculate", {189, 188, 122, 25}, QStringLiteral("      &Calculate         "),
+                              CalculatePicture());
+    Print = PictureButton(this, "Print", {331, 188, 122, 25}, QStringLiteral("     &Print results       "),
+                          PrintPicture());
+
+    Tmin = Edit(this, "Tmin", {20, 56, 52, 21}, false);
+    Tmax = Edit(this, "Tmax", {112, 56, 52, 21}, false);
+    for (QLineEdit* temperature : {Tmin, Tmax})
+        temperature->setMaxLength(TemperatureMaxLength);
+    Tmin->setText(QStringLiteral("+000.000"));
+    Tmax->setText(QStringLiteral("+100.000"));
+}
+
+QList<QWidget*> TForm1::Captioned() const
+{
+    return {Label8,     GroupBox1, Label5, Label1, Label2,  Label7,     GroupBox2, RgainLabel,    Rlin1Label,
+            Rlin2Label, Label3,    Label4, Label6, Options, Three_wire, Two_wire,  Linearization, Calculate,
+            Print};
+}
+
+// Whether every caption fits the box it is given and the edits show their
+// widest texts whole in the current font.
+bool TForm1::CaptionsFit() const
+{
+    for (const QWidget* control : Captioned()) {
+        const auto* box = qobject_cast<const QGroupBox*>(control);
+        const int needed = box ? box->fontMetrics().horizontalAdvance(box->title()) + box->fontMetrics().height()
+                               : control->sizeHint().width();
+        if (needed > control->width())
+            return false;
+    }
+    const int frame = Tmin->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Tmin);
+    const int textRoom = Tmin->width() - 2 * (frame + LineEditTextMargin);
+    for (const QString& widest : {QStringLiteral("-200.000"), QStringLiteral("+000.000")})
+        if (Tmin->fontMetrics().horizontalAdvance(widest) > textRoom)
+            return false;
+    return true;
+}
+
+// The desktop's sans face at the largest size, up to that of the window's
+// original 8-point face, at which everything fits.
+void TForm1::FitFont()
+{
+    QFont face = QApplication::font();
+    for (int pixels = LargestFontPixels; pixels >= SmallestFontPixels; --pixels) {
+        face.setPixelSize(pixels);
+        setFont(face);
+        if (CaptionsFit())
+            return;
+    }
+}
+
+void TForm1::FormCreate()
+{
+    Version = QStringLiteral("1.1");
+    setWindowTitle(QStringLiteral(" Tarvelle  Ver. ") + Version + QString(26, QLatin1Char(' ')) + Maker::Notice);
+    Label4->setText(QStringLiteral("E96 Best\n  Choice"));
+    Label6->setText(QStringLiteral("E96 Choice\n  Error  (%)"));
+    for (QLabel* heading : {Label4, Label6})
+        heading->resize(heading->width(), heading->sizeHint().height());
+    Print->setEnabled(false);
+}
+
+void TForm1::SetKeyboardOrder()
+{
+    const QList<QWidget*> order{Tmin, Tmax, Three_wire, Two_wire, Linearization, Calculate, Print};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QWidget* option : {static_cast<QWidget*>(Three_wire), static_cast<QWidget*>(Two_wire),
+                            static_cast<QWidget*>(Linearization)})
+        option->installEventFilter(this);
+    UpdateWiringTabStop();
+    Tmin->setFocus(Qt::OtherFocusReason);
+    Tmin->selectAll();
+}
+
+void TForm1::ConnectEvents()
+{
+    connect(Tmin, &QLineEdit::textChanged, this, &TForm1::TminChange);
+    connect(Tmax, &QLineEdit::textChanged, this, &TForm1::TminChange);
+    // A wiring button reports only becoming selected.
+    connect(Three_wire, &QRadioButton::toggled, this, [this](bool selected) {
+        UpdateWiringTabStop();
+        if (selected)
+            Three_wireClick();
+    });
+    connect(Two_wire, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            Two_wireClick();
+    });
+    connect(Linearization, &QCheckBox::toggled, this, &TForm1::LinearizationClick);
+    connect(Calculate, &QPushButton::clicked, this, &TForm1::CalculateClick);
+    connect(Print, &QPushButton::clicked, this, &TForm1::PrintClick);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label8 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && Label8->rect().contains(mouse->position().toPoint()))
+            Label8Click();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            MoveAmongOptions(static_cast<QWidget*>(watched), +1);
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            MoveAmongOptions(static_cast<QWidget*>(watched), -1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::Label8Click()
+{
+    if (!AboutWindow)
+        return;
+    setEnabled(false);
+    AboutWindow->show();
+}

@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include "Maker.h"
+#include "Placement.h"
 #include "Pictures.h"
 
 namespace {
@@ -28,14 +29,6 @@ constexpr int LargestFontPixels = 11;
 constexpr int SmallestFontPixels = 7;
 // Qt keeps this many pixels free on either side of a line edit's text.
 constexpr int LineEditTextMargin = 2;
-
-template <typename Control>
-Control* Placed(Control* control, const char* name, QRect box)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(box);
-    return control;
-}
 
 // A caption whose access key is underlined but bound to nothing: a label
 // without a buddy would show the "&" itself.
@@ -67,6 +60,32 @@ QPushButton* PictureButton(QWidget* parent, const char* name, QRect box, const Q
     // default button, so Enter in an edit still does nothing.
     button->setAutoDefault(true);
     return button;
+}
+
+QRect WindowRect(const QWidget* control)
+{
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
+// Whether a label, sized to its text, runs into another control.
+bool RunsIntoAnother(const QLabel* label)
+{
+    const QRect area = WindowRect(label);
+    for (const QWidget* other : label->window()->findChildren<QWidget*>()) {
+        if (other == label || qobject_cast<const QGroupBox*>(other) || other->isAncestorOf(label))
+            continue;
+        if (area.intersects(WindowRect(other)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a control of fixed size shows its whole caption.
+bool CaptionFits(const QWidget* control)
+{
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->fontMetrics().horizontalAdvance(box->title()) + box->fontMetrics().height() <= box->width();
+    return control->sizeHint().width() <= control->width();
 }
 
 } // namespace
@@ -144,24 +163,20 @@ void TForm1::CreateControls()
     Tmax->setText(QStringLiteral("+100.000"));
 }
 
-QList<QWidget*> TForm1::Captioned() const
+// Sizes every label to its text in the current font and tells whether each
+// keeps clear of the other controls, every fixed control shows its whole
+// caption, and the edits show their widest texts whole.
+bool TForm1::LabelsAndCaptionsFit()
 {
-    return {Label8,     GroupBox1, Label5, Label1, Label2,  Label7,     GroupBox2, RgainLabel,    Rlin1Label,
-            Rlin2Label, Label3,    Label4, Label6, Options, Three_wire, Two_wire,  Linearization, Calculate,
-            Print};
-}
-
-// Whether every caption fits the box it is given and the edits show their
-// widest texts whole in the current font.
-bool TForm1::CaptionsFit() const
-{
-    for (const QWidget* control : Captioned()) {
-        const auto* box = qobject_cast<const QGroupBox*>(control);
-        const int needed = box ? box->fontMetrics().horizontalAdvance(box->title()) + box->fontMetrics().height()
-                               : control->sizeHint().width();
-        if (needed > control->width())
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->adjustSize();
+        if (RunsIntoAnother(label))
             return false;
     }
+    for (const QWidget* control : QList<QWidget*>{GroupBox1, GroupBox2, Options, Three_wire, Two_wire,
+                                                  Linearization, Calculate, Print})
+        if (!CaptionFits(control))
+            return false;
     const int frame = Tmin->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Tmin);
     const int textRoom = Tmin->width() - 2 * (frame + LineEditTextMargin);
     for (const QString& widest : {QStringLiteral("-200.000"), QStringLiteral("+000.000")})
@@ -178,7 +193,7 @@ void TForm1::FitFont()
     for (int pixels = LargestFontPixels; pixels >= SmallestFontPixels; --pixels) {
         face.setPixelSize(pixels);
         setFont(face);
-        if (CaptionsFit())
+        if (LabelsAndCaptionsFit())
             return;
     }
 }
@@ -190,7 +205,7 @@ void TForm1::FormCreate()
     Label4->setText(QStringLiteral("E96 Best\n  Choice"));
     Label6->setText(QStringLiteral("E96 Choice\n  Error  (%)"));
     for (QLabel* heading : {Label4, Label6})
-        heading->resize(heading->width(), heading->sizeHint().height());
+        heading->adjustSize();
     Print->setEnabled(false);
 }
 
@@ -202,6 +217,8 @@ void TForm1::SetKeyboardOrder()
     for (QWidget* option : {static_cast<QWidget*>(Three_wire), static_cast<QWidget*>(Two_wire),
                             static_cast<QWidget*>(Linearization)})
         option->installEventFilter(this);
+    for (QWidget* temperature : {Tmin, Tmax})
+        temperature->installEventFilter(this);
     UpdateWiringTabStop();
     Tmin->setFocus(Qt::OtherFocusReason);
     Tmin->selectAll();
@@ -232,7 +249,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && Label8->rect().contains(mouse->position().toPoint()))
             Label8Click();
-        return false;
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && (watched == Tmin || watched == Tmax)) {
+        // Alt with a key that is no access key types nothing, as on a
+        // keyboard where Alt only ever reaches the menus and buttons.
+        const auto modifiers = static_cast<QKeyEvent*>(event)->modifiers();
+        return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
     }
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {

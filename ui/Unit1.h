@@ -86,14 +86,15 @@ public:
     void PrintReport(ReportCanvas& canvas);
     void PrintText(int size, FontStyles style, const QString& text);
     void PrintNewLine(int n);
+    // A temperature edit's fixed-width text as the report prints it.
+    static QString PrintedTemperature(const QString& fixedText);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
-    QList<QWidget*> Captioned() const;
-    bool CaptionsFit() const;
+    bool LabelsAndCaptionsFit();
     void FitFont();
     void ConnectEvents();
     void SetKeyboardOrder();

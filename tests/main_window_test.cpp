@@ -1,0 +1,563 @@
+// The main window driven as a user drives it: keys and clicks in, texts,
+// states and boxes out.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "FormDriver.h"
+
+namespace {
+
+const QString InvalidTmin = QStringLiteral("Invalid 'Tminimum' input value !");
+const QString InvalidTmax = QStringLiteral("Invalid 'Tmaximum' input value !");
+const QString Order = QStringLiteral("'Tminimum' must be less then 'Tmaximum' !");
+const QString TooNarrow = QStringLiteral("Temperature range too narrow for a resistor design !");
+
+enum class Wiring { Three, Two };
+
+QStringList Texts(const QList<QLineEdit*>& edits)
+{
+    QStringList texts;
+    for (const QLineEdit* edit : edits)
+        texts << edit->text();
+    return texts;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    void Type(QLineEdit* edit, const QString& text) { FormDriver(*form).Type(edit, text); }
+    void Choose(Wiring wiring, bool linearization) { FormDriver(*form).Choose(wiring == Wiring::Three, linearization); }
+    void PressCalculate() { FormDriver(*form).PressCalculate(); }
+    SeenBox CalculateRange(const QString& tmin, const QString& tmax) { return FormDriver(*form).CalculateRange(tmin, tmax); }
+
+    QList<QLineEdit*> Results() const
+    {
+        return {form->Rgain, form->RgainE96, form->GainErr, form->Rlin1, form->Rlin1E96,
+                form->Lin1Err, form->Rlin2, form->Rlin2E96, form->Lin2Err};
+    }
+
+    bool ResultsFresh() const
+    {
+        for (const QLineEdit* edit : Results())
+            if (!edit->isEnabled())
+                return false;
+        return form->Print->isEnabled();
+    }
+
+    bool ResultsStale() const
+    {
+        for (const QLineEdit* edit : Results())
+            if (edit->isEnabled())
+                return false;
+        return !form->Print->isEnabled();
+    }
+
+    bool RowShown(const QList<QWidget*>& row) const
+    {
+        for (const QWidget* control : row)
+            if (!control->isVisible())
+                return false;
+        return true;
+    }
+
+    bool RowHidden(const QList<QWidget*>& row) const
+    {
+        for (const QWidget* control : row)
+            if (control->isVisible())
+                return false;
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startsAsCreated()
+    {
+        QCOMPARE(form->Version, QStringLiteral("1.1"));
+        QVERIFY(form->windowTitle().startsWith(QStringLiteral(" Tarvelle  Ver. 1.1") + QString(26, ' ')));
+        QVERIFY(form->windowTitle().size() > 19 + 26);
+        QCOMPARE(form->Label4->text(), QStringLiteral("E96 Best\n  Choice"));
+        QCOMPARE(form->Label6->text(), QStringLiteral("E96 Choice\n  Error  (%)"));
+        QCOMPARE(form->Tmin->text(), QStringLiteral("+000.000"));
+        QCOMPARE(form->Tmax->text(), QStringLiteral("+100.000"));
+        QVERIFY(form->Three_wire->isChecked() && !form->Two_wire->isChecked());
+        QVERIFY(form->Linearization->isChecked());
+        for (const QLineEdit* edit : Results()) {
+            QVERIFY(edit->isEnabled());
+            QVERIFY(edit->text().isEmpty());
+            QVERIFY(edit->isReadOnly());
+        }
+        QVERIFY(!form->Print->isEnabled());
+        QVERIFY(RowShown(form->Rlin1Group()) && RowShown(form->Rlin2Group()));
+        QCOMPARE(form->size(), QSize(461, 229));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    // Labels take the width of their text; everything else keeps its box.
+    void everyCaptionFitsItsBox()
+    {
+        const QList<QWidget*> controls = form->findChildren<QWidget*>();
+        auto windowRect = [this](const QWidget* w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            QVERIFY2(label->sizeHint().width() <= label->width() + 2, qPrintable(label->objectName()));
+            for (const QWidget* other : controls)
+                if (other != label && !qobject_cast<const QGroupBox*>(other) && !other->isAncestorOf(label))
+                    QVERIFY2(!windowRect(label).intersects(windowRect(other)),
+                             qPrintable(label->objectName() + " runs into " + other->objectName()));
+        }
+        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+        for (const QGroupBox* box : form->findChildren<QGroupBox*>())
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) < box->width(), qPrintable(box->objectName()));
+        Type(form->Tmin, "-200.000");
+        QVERIFY(form->Tmin->fontMetrics().horizontalAdvance(form->Tmin->text()) <= form->Tmin->width() - 8);
+        QVERIFY(QFontInfo(form->font()).pixelSize() >= 8);
+    }
+
+    void accessKeyLabelsShowTheirLetterUnderlined()
+    {
+        QCOMPARE(form->Label1->textFormat() == Qt::PlainText, false);
+        QVERIFY(form->Label1->text().contains(QStringLiteral("<u>M</u>inimum")));
+        QVERIFY(form->Label2->text().contains(QStringLiteral("Ma<u>x</u>imum")));
+        QVERIFY(!form->Label1->text().contains('&'));
+    }
+
+    void calculatesTheZeroToHundredRange_data()
+    {
+        QTest::addColumn<Wiring>("wiring");
+        QTest::addColumn<bool>("linearization");
+        QTest::addColumn<QStringList>("shown");  // Rgain, RgainE96, GainErr, Rlin1, Rlin1E96, Lin1Err, Rlin2, Rlin2E96, Lin2Err
+
+        QTest::newRow("three-wire linearized")
+            << Wiring::Three << true
+            << QStringList{"  78.169", "  78.700", "    0.68", "  32.929", "  33.000", "    0.22", "  35.502", "  35.700", "    0.56"};
+        QTest::newRow("two-wire linearized")
+            << Wiring::Two << true
+            << QStringList{"  81.206", "  80.600", "    0.75", "  32.929", "  33.000", "    0.22", "   0.000", "   0.000", ""};
+        QTest::newRow("without linearization")
+            << Wiring::Three << false
+            << QStringList{"  77.000", "  76.800", "    0.26", "   0.000", "   0.000", "", "   0.000", "   0.000", ""};
+    }
+
+    void calculatesTheZeroToHundredRange()
+    {
+        QFETCH(Wiring, wiring);
+        QFETCH(bool, linearization);
+        QFETCH(QStringList, shown);
+        Choose(wiring, linearization);
+        const SeenBox box = CalculateRange("0", "100");
+        QVERIFY(!box.seen);
+        QCOMPARE(form->Tmin->text(), QStringLiteral("   0.000"));
+        QCOMPARE(form->Tmax->text(), QStringLiteral(" 100.000"));
+        QCOMPARE(form->Pt100_min->text(), QStringLiteral(" 100.000"));
+        QCOMPARE(form->Pt100_max->text(), QStringLiteral(" 138.500"));
+        QCOMPARE(Texts(Results()), shown);
+        QVERIFY(ResultsFresh());
+    }
+
+    void calculatingAtStartRewritesTheDefaultsAndEndsFresh()
+    {
+        QVERIFY(!BoxShownBy([this] { PressCalculate(); }).seen);
+        QCOMPARE(form->Tmin->text(), QStringLiteral("   0.000"));
+        QCOMPARE(form->Tmax->text(), QStringLiteral(" 100.000"));
+        QVERIFY(ResultsFresh());
+    }
+
+    void refusesBadInput_data()
+    {
+        QTest::addColumn<QString>("tmin");
+        QTest::addColumn<QString>("tmax");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("tminAfter");
+        QTest::addColumn<QString>("tmaxAfter");
+
+        QTest::newRow("letters in Tmin") << "abc" << "100" << InvalidTmin << "abc" << "100";
+        QTest::newRow("letters in Tmax") << "5" << "abc" << InvalidTmax << "   5.000" << "abc";
+        QTest::newRow("Tmin below -241") << "-241.001" << "100" << InvalidTmin << "-241.001" << "100";
+        QTest::newRow("Tmax from 1000") << "0" << "1000" << InvalidTmax << "   0.000" << "1000";
+        QTest::newRow("empty Tmin") << "" << "100" << InvalidTmin << "" << "100";
+        QTest::newRow("comma") << "1,5" << "100" << InvalidTmin << "1,5" << "100";
+        QTest::newRow("infinite Tmax") << "0" << "1e5120" << InvalidTmax << "   0.000" << "1e5120";
+        QTest::newRow("equal") << "50" << "50.000" << Order << "  50.000" << "  50.000";
+        QTest::newRow("reversed") << "100" << "0" << Order << " 100.000" << "   0.000";
+        QTest::newRow("too narrow, linearized") << "1e-18" << "2e-17" << TooNarrow << "   0.000" << "   0.000";
+        QTest::newRow("too narrow, ten nanodegrees") << "0" << "1e-8" << TooNarrow << "   0.000" << "   0.000";
+    }
+
+    void refusesBadInput()
+    {
+        QFETCH(QString, tmin);
+        QFETCH(QString, tmax);
+        QFETCH(QString, warning);
+        QFETCH(QString, tminAfter);
+        QFETCH(QString, tmaxAfter);
+        const SeenBox box = CalculateRange(tmin, tmax);
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, warning);
+        QCOMPARE(box.title, QStringLiteral("Warning"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(form->Tmin->text(), tminAfter);
+        QCOMPARE(form->Tmax->text(), tmaxAfter);
+        QVERIFY(form->Pt100_min->text().isEmpty());
+        QVERIFY(form->Rgain->text().isEmpty());
+        QVERIFY(ResultsStale());
+    }
+
+    void refusesADegenerateTwoWireDesign()
+    {
+        Choose(Wiring::Two, true);
+        const SeenBox box = CalculateRange("0", "1e-7");
+        QCOMPARE(box.text, TooNarrow);
+        Choose(Wiring::Two, false);
+        QCOMPARE(CalculateRange("0", "1e-20").text, TooNarrow);
+        QVERIFY(form->Rgain->text().isEmpty());
+    }
+
+    void acceptsTheEndsOfTheRange()
+    {
+        const SeenBox box = CalculateRange("-241", "999.999");
+        QVERIFY(!box.seen);
+        QCOMPARE(form->Tmin->text(), QStringLiteral("-241.000"));
+        QCOMPARE(form->Tmax->text(), QStringLiteral(" 999.999"));
+        QCOMPARE(form->Pt100_min->text(), QStringLiteral("   0.407"));
+        QVERIFY(ResultsFresh());
+    }
+
+    void acceptsNegativeZeroAndALonePoint()
+    {
+        QVERIFY(!CalculateRange("-0", ".5").seen);
+        QCOMPARE(form->Tmin->text(), QStringLiteral("  -0.000"));
+        QVERIFY(CalculateRange(".", "0").seen);
+        QCOMPARE(form->Tmin->text(), QStringLiteral("   0.000"));
+    }
+
+    void orderIsTestedOnTheParsedValues()
+    {
+        QVERIFY(!CalculateRange("20.0001", "20.0004").seen);
+        QCOMPARE(form->Tmin->text(), QStringLiteral("  20.000"));
+        QCOMPARE(form->Tmax->text(), QStringLiteral("  20.000"));
+        QCOMPARE(BoxShownBy([this] { PressCalculate(); }).text, Order);
+    }
+
+    // 1E5000 overflows while it is read: the error box, with Tmin already
+    // rewritten and the results left stale; the window goes on working.
+    void overflowingTemperatureShowsTheErrorBox()
+    {
+        const SeenBox box = CalculateRange("5", "1E5000");
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        QCOMPARE(form->Tmin->text(), QStringLiteral("   5.000"));
+        QCOMPARE(form->Tmax->text(), QStringLiteral("1E5000"));
+        QVERIFY(ResultsStale());
+        QVERIFY(!CalculateRange("0", "100").seen);
+        QVERIFY(ResultsFresh());
+    }
+
+    void theWarningBoxIsModalWithASingleRetryButtonThatEscapeCannotPress()
+    {
+        Type(form->Tmin, "abc");
+        QString title, text, buttonText;
+        int buttons = 0;
+        bool isDefault = false, stillOpenAfterEscape = false, modal = false;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        ModalBoxWatcher watcher([&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            buttons = box.buttons().size();
+            buttonText = box.buttons().first()->text();
+            isDefault = box.defaultButton() == box.buttons().first();
+            modal = box.isModal();
+            QTest::keyClick(&box, Qt::Key_Escape);
+            stillOpenAfterEscape = box.isVisible();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        PressCalculate();
+        QCOMPARE(title, QStringLiteral("Warning"));
+        QCOMPARE(text, InvalidTmin);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(buttonText, QStringLiteral("&Retry"));
+        QVERIFY(isDefault);
+        QVERIFY(modal);
+        QVERIFY(stillOpenAfterEscape);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void theWarningBoxClosesByItsCloseBox()
+    {
+        Type(form->Tmin, "abc");
+        bool closed = false;
+        ModalBoxWatcher watcher([&](QMessageBox& box) { closed = box.close(); });
+        PressCalculate();
+        QVERIFY(closed);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void typingMarksResultsStaleButKeepsTheirTexts()
+    {
+        CalculateRange("0", "100");
+        const QStringList before = Texts(Results());
+        form->Tmax->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Tmax, Qt::Key_End);
+        QTest::keyClick(form->Tmax, Qt::Key_Backspace);
+        QVERIFY(ResultsStale());
+        QCOMPARE(Texts(Results()), before);
+        QVERIFY(form->Pt100_min->isEnabled() && form->Pt100_max->isEnabled());
+        QCOMPARE(form->Pt100_max->text(), QStringLiteral(" 138.500"));
+    }
+
+    void changingAnOptionMarksResultsStale_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("two-wire") << "Two_wire";
+        QTest::newRow("linearization") << "Linearization";
+    }
+
+    void changingAnOptionMarksResultsStale()
+    {
+        QFETCH(QString, control);
+        CalculateRange("0", "100");
+        QTest::mouseClick(form->findChild<QWidget*>(control), Qt::LeftButton);
+        QVERIFY(ResultsStale());
+    }
+
+    void clickingTheSelectedWiringOrCalculatingAgainKeepsResultsFresh()
+    {
+        CalculateRange("0", "100");
+        QTest::mouseClick(form->Three_wire, Qt::LeftButton);
+        QVERIFY(ResultsFresh());
+        PressCalculate();
+        QVERIFY(ResultsFresh());
+    }
+
+    void rowsFollowTheOptions_data()
+    {
+        QTest::addColumn<Wiring>("wiring");
+        QTest::addColumn<bool>("linearization");
+        QTest::addColumn<bool>("rlin1");
+        QTest::addColumn<bool>("rlin2");
+        QTest::newRow("three-wire linearized") << Wiring::Three << true << true << true;
+        QTest::newRow("two-wire linearized") << Wiring::Two << true << true << false;
+        QTest::newRow("three-wire plain") << Wiring::Three << false << false << false;
+        QTest::newRow("two-wire plain") << Wiring::Two << false << false << false;
+    }
+
+    void rowsFollowTheOptions()
+    {
+        QFETCH(Wiring, wiring);
+        QFETCH(bool, linearization);
+        QFETCH(bool, rlin1);
+        QFETCH(bool, rlin2);
+        Choose(wiring, true);
+        Choose(wiring, linearization);
+        QVERIFY(rlin1 ? RowShown(form->Rlin1Group()) : RowHidden(form->Rlin1Group()));
+        QVERIFY(rlin2 ? RowShown(form->Rlin2Group()) : RowHidden(form->Rlin2Group()));
+        QVERIFY(RowShown({form->Rgain, form->RgainE96, form->GainErr, form->RgainLabel, form->Pt100_min}));
+        QCOMPARE(form->Three_wire->isEnabled(), linearization);
+        QCOMPARE(form->Two_wire->isEnabled(), linearization);
+        QCOMPARE(form->Three_wire->isChecked(), wiring == Wiring::Three);
+    }
+
+    void aRowComesBackWithTheLastTextsGreyed()
+    {
+        CalculateRange("0", "100");  // three-wire linearized: every deviation written
+        Choose(Wiring::Three, false);
+        CalculateRange("0", "50");
+        QTest::mouseClick(form->Linearization, Qt::LeftButton);
+        QVERIFY(RowShown(form->Rlin1Group()) && RowShown(form->Rlin2Group()));
+        QCOMPARE(form->Rlin1->text(), QStringLiteral("   0.000"));
+        QCOMPARE(form->Rlin1E96->text(), QStringLiteral("   0.000"));
+        QCOMPARE(form->Lin1Err->text(), QStringLiteral("    0.22"));
+        QVERIFY(!form->Lin1Err->isEnabled());
+
+        Choose(Wiring::Two, true);
+        CalculateRange("0", "100");
+        QTest::mouseClick(form->Three_wire, Qt::LeftButton);
+        QVERIFY(RowShown(form->Rlin2Group()));
+        QCOMPARE(form->Rlin2->text(), QStringLiteral("   0.000"));
+        QCOMPARE(form->Lin2Err->text(), QStringLiteral("    0.56"));
+    }
+
+    void aRowThatNeverHadADeviationComesBackEmpty()
+    {
+        Choose(Wiring::Three, false);
+        CalculateRange("0", "100");
+        QTest::mouseClick(form->Linearization, Qt::LeftButton);
+        QCOMPARE(form->Lin1Err->text(), QString());
+        QCOMPARE(form->Rlin1->text(), QStringLiteral("   0.000"));
+    }
+
+    void uncheckingAndRecheckingLinearizationKeepsTheWiring()
+    {
+        Choose(Wiring::Two, true);
+        QTest::mouseClick(form->Linearization, Qt::LeftButton);
+        QVERIFY(!form->Two_wire->isEnabled());
+        QVERIFY(form->Two_wire->isChecked());
+        QTest::mouseClick(form->Three_wire, Qt::LeftButton);  // disabled: no effect
+        QVERIFY(form->Two_wire->isChecked());
+        QTest::mouseClick(form->Linearization, Qt::LeftButton);
+        QVERIFY(RowShown(form->Rlin1Group()));
+        QVERIFY(RowHidden(form->Rlin2Group()));
+    }
+
+    void focusStartsInTminWithItsTextSelected()
+    {
+        QCOMPARE(QApplication::focusWidget(), form->Tmin);
+        QCOMPARE(form->Tmin->selectedText(), QStringLiteral("+000.000"));
+        QTest::keyClicks(form->Tmin, "12");
+        QCOMPARE(form->Tmin->text(), QStringLiteral("12"));
+    }
+
+    void tabCyclesThroughTheInputs_data()
+    {
+        QTest::addColumn<bool>("printEnabled");
+        QTest::addColumn<bool>("linearization");
+        QTest::addColumn<QStringList>("cycle");
+        QTest::newRow("before a calculation")
+            << false << true << QStringList{"Tmax", "Three_wire", "Linearization", "Calculate", "Tmin"};
+        QTest::newRow("with fresh results")
+            << true << true << QStringList{"Tmax", "Three_wire", "Linearization", "Calculate", "Print", "Tmin"};
+        QTest::newRow("wiring disabled")
+            << false << false << QStringList{"Tmax", "Linearization", "Calculate", "Tmin"};
+    }
+
+    void tabCyclesThroughTheInputs()
+    {
+        QFETCH(bool, printEnabled);
+        QFETCH(bool, linearization);
+        QFETCH(QStringList, cycle);
+        if (!linearization)
+            QTest::mouseClick(form->Linearization, Qt::LeftButton);
+        if (printEnabled)
+            CalculateRange("0", "100");
+        form->Tmin->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (qsizetype i = 0; i < cycle.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, cycle);
+    }
+
+    void tabSelectsTheWholeTemperatureText()
+    {
+        QTest::keyClick(form->Tmin, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Tmax);
+        QCOMPARE(form->Tmax->selectedText(), QStringLiteral("+100.000"));
+    }
+
+    void onlyTheSelectedWiringButtonIsATabStop()
+    {
+        QTest::mouseClick(form->Two_wire, Qt::LeftButton);
+        form->Tmax->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Tmax, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Two_wire);
+    }
+
+    void arrowKeysMoveAmongTheOptionsAndSelectTheWiring()
+    {
+        CalculateRange("0", "100");
+        form->Three_wire->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Three_wire, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form->Two_wire);
+        QVERIFY(form->Two_wire->isChecked());
+        QVERIFY(ResultsStale());
+        QVERIFY(RowHidden(form->Rlin2Group()));
+        QTest::keyClick(form->Two_wire, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form->Linearization);
+        QVERIFY(form->Linearization->isChecked());
+        QTest::keyClick(form->Linearization, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form->Three_wire);
+        QVERIFY(form->Three_wire->isChecked());
+        QTest::keyClick(form->Three_wire, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), form->Linearization);
+    }
+
+    void accessKeysPressTheirControls()
+    {
+        QTest::keyClick(form->Tmin, Qt::Key_2, Qt::AltModifier);
+        QTRY_VERIFY(form->Two_wire->isChecked());
+        QTest::keyClick(form.get(), Qt::Key_3, Qt::AltModifier);
+        QTRY_VERIFY(form->Three_wire->isChecked());
+        QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(!form->Linearization->isChecked());
+        QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(form->Linearization->isChecked());
+
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(ResultsFresh());
+        QCOMPARE(form->Tmin->text(), QStringLiteral("   0.000"));
+    }
+
+    void printsAccessKeyIsDeadWhileDisabled()
+    {
+        const SeenBox box = BoxShownBy([this] {
+            QTest::keyClick(form.get(), Qt::Key_P, Qt::AltModifier);
+            QTest::qWait(300);
+        });
+        QVERIFY(!box.seen);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void unboundAccessKeysAndEnterDoNothing()
+    {
+        const QString before = form->Tmin->text();
+        for (Qt::Key key : {Qt::Key_M, Qt::Key_X})
+            QTest::keyClick(form->Tmin, key, Qt::AltModifier);
+        QTest::keyClick(form->Tmin, Qt::Key_Return);
+        QTest::keyClick(form->Tmin, Qt::Key_Escape);
+        QTest::qWait(300);
+        QCOMPARE(form->Tmin->text(), before);
+        QCOMPARE(QApplication::focusWidget(), form->Tmin);
+        QVERIFY(form->Pt100_min->text().isEmpty());
+    }
+
+    void enterAndSpacePressTheFocusedButton_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("enter") << Qt::Key_Return;
+        QTest::newRow("space") << Qt::Key_Space;
+    }
+
+    void enterAndSpacePressTheFocusedButton()
+    {
+        QFETCH(Qt::Key, key);
+        form->Calculate->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Calculate, key);
+        QTRY_VERIFY(ResultsFresh());
+    }
+
+    void temperaturesTakeAtMostEightTypedCharacters()
+    {
+        Type(form->Tmin, "123456789");
+        QCOMPARE(form->Tmin->text(), QStringLiteral("12345678"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,358 @@
+// Printing as a user prints: Print pressed in the real window, the print
+// dialog answered, and the page read back from the PDF file a CUPS-PDF queue
+// made of it (scripts/setup-print-queue sets the queues up). Started with
+// --without-printer, the program instead finds no printer at all.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "FormDriver.h"
+#include "Maker.h"
+
+namespace {
+
+const QByteArray WithoutPrinterFlag = "--without-printer";
+// A CUPS server address nobody serves: the print system shows no printer.
+const QByteArray UnservedCupsSocket = "/nonexistent/tarvelle/cups.sock";
+constexpr int JobTimeoutMs = 60'000;
+// pdftotext's column width for 12-point Courier, 0.6 em: the report's body
+// lines come back with their blanks as printed.
+const QString BodyColumnPoints = QStringLiteral("7.2");
+
+// Runs a command line tool to its end and returns what it wrote.
+QString Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(JobTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The folder a CUPS-PDF queue writes to, from the queue's own configuration.
+QString OutputFolder(const QString& queue)
+{
+    QFile configuration(QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(queue));
+    if (!configuration.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QRegularExpression out(QStringLiteral("^Out\\s+(\\S+)\\s*$"), QRegularExpression::MultilineOption);
+    return out.match(QString::fromUtf8(configuration.readAll())).captured(1);
+}
+
+// No job waiting or printing on any of `queues`.
+bool QueuesIdle(const QStringList& queues)
+{
+    return Output(QStringLiteral("lpstat"), QStringList{QStringLiteral("-o")} + queues).isEmpty();
+}
+
+QStringList PdfFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+// What the print dialog showed when it opened.
+struct SeenDialog {
+    QStringList printers;
+    QString printer;
+    int copies = 0;
+    bool pageRangeHeld = false;
+    bool seen = false;
+};
+
+template <typename Widget>
+Widget* Part(QPrintDialog& dialog, const char* name)
+{
+    auto* part = dialog.findChild<Widget*>(QLatin1String(name));
+    if (!part)
+        qFatal("The print dialog has no %s", name);
+    return part;
+}
+
+// The report has one page: the page range box shows only that, greyed,
+// and offers neither the selection nor the current page.
+bool PageRangeHeld(QPrintDialog& dialog)
+{
+    const auto* from = Part<QSpinBox>(dialog, "from");
+    const auto* to = Part<QSpinBox>(dialog, "to");
+    return !Part<QWidget>(dialog, "gbPrintRange")->isEnabled() && from->maximum() == 1 && to->maximum() == 1 &&
+           Part<QWidget>(dialog, "printSelection")->isHidden() && Part<QWidget>(dialog, "printCurrentPage")->isHidden();
+}
+
+QStringList Items(const QComboBox& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    return items;
+}
+
+// Runs `answer` on the print dialog the program opens, from inside that
+// dialog's own event loop; `answer` must close it.
+class PrintDialogWatcher {
+public:
+    explicit PrintDialogWatcher(std::function<void(QPrintDialog&)> answer) : answer_(std::move(answer))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll_.stop();
+            const auto* printers = Part<QComboBox>(*dialog, "printers");
+            seen_ = {Items(*printers), printers->currentText(), Part<QSpinBox>(*dialog, "copies")->value(),
+                     PageRangeHeld(*dialog), true};
+            answer_(*dialog);
+        });
+        poll_.start(10);
+    }
+
+    const SeenDialog& seen() const { return seen_; }
+
+private:
+    std::function<void(QPrintDialog&)> answer_;
+    SeenDialog seen_;
+    QTimer poll_;
+};
+
+std::function<void(QPrintDialog&)> Choose(const QString& printer, int copies, bool accept)
+{
+    return [=](QPrintDialog& dialog) {
+        Part<QComboBox>(dialog, "printers")->setCurrentText(printer);
+        Part<QSpinBox>(dialog, "copies")->setValue(copies);
+        if (accept)
+            dialog.accept();
+        else
+            dialog.reject();
+    };
+}
+
+void Accept(QPrintDialog& dialog) { dialog.accept(); }
+void Cancel(QPrintDialog& dialog) { dialog.reject(); }
+
+} // namespace
+
+class PrintQueueTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    QString defaultPrinter;
+    QString sparePrinter;
+    QString folder;
+
+    SeenDialog PressPrint(std::function<void(QPrintDialog&)> answer)
+    {
+        PrintDialogWatcher watcher(std::move(answer));
+        QTest::mouseClick(form->Print, Qt::LeftButton);
+        return watcher.seen();
+    }
+
+    bool JobsEnded()
+    {
+        return QTest::qWaitFor([this] { return QueuesIdle({defaultPrinter, sparePrinter}); }, JobTimeoutMs);
+    }
+
+    // The PDF files that came of the jobs sent since `before`, once every
+    // job has ended.
+    QStringList NewPdfFiles(const QStringList& before)
+    {
+        if (!JobsEnded())
+            return {QStringLiteral("<jobs still waiting>")};
+        QStringList made = PdfFiles(folder);
+        for (const QString& old : before)
+            made.removeOne(old);
+        return made;
+    }
+
+    // The text of the one page that came of the job sent since `before`.
+    QString PrintedPage(const QStringList& before)
+    {
+        const QStringList made = NewPdfFiles(before);
+        if (made.size() != 1)
+            return QStringLiteral("<%1 new files: %2>").arg(made.size()).arg(made.join(' '));
+        const QString file = QDir(folder).filePath(made.first());
+        const QString text =
+            Output(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), BodyColumnPoints, file, QStringLiteral("-")});
+        // Read once, so runs leave the folder as they found it.
+        QFile::remove(file);
+        return text;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        defaultPrinter = QPrinterInfo::defaultPrinterName();
+        QVERIFY2(!defaultPrinter.isEmpty(), "No default printer: run scripts/setup-print-queue first");
+        folder = OutputFolder(defaultPrinter);
+        QVERIFY2(QDir(folder).exists(), qPrintable("No PDF folder for " + defaultPrinter));
+        for (const QString& printer : QPrinterInfo::availablePrinterNames())
+            if (printer != defaultPrinter && OutputFolder(printer) == folder)
+                sparePrinter = printer;
+        QVERIFY2(!sparePrinter.isEmpty(), "No second PDF printer: run scripts/setup-print-queue first");
+        QVERIFY(JobsEnded());
+    }
+
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(!FormDriver(*form).CalculateRange("0", "100").seen);
+        QVERIFY(form->Print->isEnabled());
+    }
+
+    void cleanup() { form.reset(); }
+
+    void printsTheReportOnTheDefaultPrinter()
+    {
+        const QStringList before = PdfFiles(folder);
+        const SeenDialog dialog = PressPrint(Accept);
+        QVERIFY(dialog.seen);
+        // Printers only: no printing to a file.
+        QCOMPARE(dialog.printers, QPrinterInfo::availablePrinterNames());
+        QCOMPARE(dialog.printer, defaultPrinter);
+        QCOMPARE(dialog.copies, 1);
+        QVERIFY(dialog.pageRangeHeld);
+        QVERIFY(form->Print->isEnabled());
+
+        const QString page = PrintedPage(before);
+        const QStringList bodyLines{
+            "Version 1.1, ",
+            "Circuit options:",
+            "3-wire XTR 105 circuit with linearization",
+            "Temperature range:",
+            "Tmin = 000.000\u00B0C, Pt-100 resistance = 100.000 Ohm",
+            "Tmax = 100.000\u00B0C, Pt-100 resistance = 138.500 Ohm",
+            "Calculation results:",
+            "Rgain =  78.169  Ohm",
+            "Rlin1 =  32.929 kOhm",
+            "Rlin2 =  35.502 kOhm",
+            "Suggested E96 values:",
+            "Rgain =  78.700  Ohm (0.68%)",
+            "Rlin1 =  33.000 kOhm (0.22%)",
+            "Rlin2 =  35.700 kOhm (0.56%)",
+        };
+        const QStringList lines = page.split('\n');
+        QList<qsizetype> columns;
+        for (const QString& expected : bodyLines) {
+            const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                           [&](const QString& printed) { return printed.contains(expected); });
+            QVERIFY2(line != lines.cend(), qPrintable(expected + "\nnot in:\n" + page));
+            columns << line->indexOf(expected);
+        }
+        // Every body line starts at the same left edge.
+        QCOMPARE(columns.count(columns.first()), columns.size());
+        const QString words = page.simplified();
+        const QStringList otherLines{QStringLiteral("Tarvelle calculation results"), Maker::Notice, Maker::ContactAddress};
+        for (const QString& expected : otherLines)
+            QVERIFY2(words.contains(expected), qPrintable(expected + "\nnot in:\n" + page));
+    }
+
+    void cancellingLeavesThePrinterAsItWas()
+    {
+        const QStringList before = PdfFiles(folder);
+        QVERIFY(PressPrint(Choose(sparePrinter, 3, false)).seen);
+        const SeenDialog again = PressPrint(Cancel);
+        QCOMPARE(again.printer, defaultPrinter);
+        QCOMPARE(again.copies, 1);
+        QCOMPARE(NewPdfFiles(before), QStringList());
+        QVERIFY(form->Print->isEnabled());
+    }
+
+    void opensOnTheLastChosenPrinter()
+    {
+        const QStringList before = PdfFiles(folder);
+        QVERIFY(PressPrint(Choose(sparePrinter, 2, true)).seen);
+        QVERIFY(PrintedPage(before).contains(QStringLiteral("Rgain =  78.700  Ohm (0.68%)")));
+        const SeenDialog again = PressPrint(Cancel);
+        QCOMPARE(again.printer, sparePrinter);
+        QCOMPARE(again.copies, 2);
+    }
+
+    // A printer that cannot take the document ends the command with the
+    // error box, and the next Print works.
+    void reportsAPrinterThatCannotBeOpened()
+    {
+        const QByteArray temporaryFolder = qgetenv("TMPDIR");
+        const QStringList before = PdfFiles(folder);
+        SeenBox box;
+        {
+            // CUPS spools the document in a temporary file first.
+            qputenv("TMPDIR", "/nonexistent/tarvelle");
+            const auto restore = qScopeGuard([&] {
+                if (temporaryFolder.isNull())
+                    qunsetenv("TMPDIR");
+                else
+                    qputenv("TMPDIR", temporaryFolder);
+            });
+            box = BoxShownBy([this] { PressPrint(Accept); });
+        }
+        QVERIFY(box.seen);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, QStringLiteral("The printer '%1' cannot be opened.").arg(defaultPrinter));
+        QVERIFY(form->Print->isEnabled());
+        QCOMPARE(NewPdfFiles(before), QStringList());
+
+        QVERIFY(PressPrint(Accept).seen);
+        QVERIFY(PrintedPage(before).contains(QStringLiteral("Rgain =  78.169  Ohm")));
+    }
+};
+
+class NoPrinterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusesBeforeAnyDialog()
+    {
+        QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(!BoxShownBy([&] { FormDriver(form).PressCalculate(); }).seen);
+        // Twice: the refusal leaves the program as it was.
+        for (int press = 0; press < 2; ++press) {
+            PrintDialogWatcher dialog(Cancel);
+            const SeenBox box = BoxShownBy([&] { QTest::mouseClick(form.Print, Qt::LeftButton); });
+            QVERIFY(!dialog.seen().seen);
+            QVERIFY(box.seen);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.text, QStringLiteral("There is no printer installed to print the results on."));
+            QVERIFY(form.Print->isEnabled());
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    const bool withoutPrinter = argc > 1 && WithoutPrinterFlag == argv[1];
+    if (withoutPrinter) {
+        arguments.erase(arguments.begin() + 1);
+        qputenv("CUPS_SERVER", UnservedCupsSocket);
+    }
+    int count = static_cast<int>(arguments.size());
+    QApplication application(count, arguments.data());
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (withoutPrinter) {
+        NoPrinterTest test;
+        return QTest::qExec(&test, count, arguments.data());
+    }
+    PrintQueueTest test;
+    return QTest::qExec(&test, count, arguments.data());
+}
+
+#include "print_queue_test.moc"

@@ -1,0 +1,44 @@
+#include "PrinterCanvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+QFont ReportFace(int pointSize, FontStyles style)
+{
+    QFont face(QStringLiteral("Courier"));
+    face.setStyleHint(QFont::TypeWriter);
+    face.setFixedPitch(true);
+    face.setPointSize(pointSize);
+    face.setBold(style.testFlag(Bold));
+    face.setItalic(style.testFlag(Italic));
+    // Qt underlines the whole advance, blanks at either end included.
+    face.setUnderline(style.testFlag(Underline));
+    return face;
+}
+
+PrinterCanvas::PrinterCanvas(const QPaintDevice& device) : device_(device) {}
+
+void PrinterCanvas::SetFont(int pointSize, FontStyles style)
+{
+    face_ = ReportFace(pointSize, style);
+}
+
+// Qt draws text from its baseline; the report places it by its top.
+void PrinterCanvas::TextOut(QPoint at, const QString& text)
+{
+    pieces_.append({face_, at + QPoint(0, QFontMetrics(face_, &device_).ascent()), text});
+}
+
+QSize PrinterCanvas::TextExtent(const QString& text) const
+{
+    const QFontMetrics metrics(face_, &device_);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+void PrinterCanvas::Draw(QPainter& painter) const
+{
+    for (const Piece& piece : pieces_) {
+        painter.setFont(piece.face);
+        painter.drawText(piece.baseline, piece.text);
+    }
+}

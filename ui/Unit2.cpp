@@ -1,0 +1,174 @@
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "Maker.h"
+#include "Placement.h"
+#include "Unit1.h"
+
+namespace {
+
+constexpr QSize ClientSize{313, 197};
+constexpr QPoint ScreenPosition{245, 161};
+const QColor TitleColour{0x00, 0x80, 0x80};  // teal
+
+constexpr int TitlePixels = 21;
+constexpr int TextPixels = 13;
+constexpr int WindowFontPixels = 11;
+// Room kept between a text and the window's edge or the OK button.
+constexpr int Margin = 4;
+
+QFont PixelFont(QFont face, int pixels)
+{
+    face.setPixelSize(pixels);
+    return face;
+}
+
+// A label that keeps its top-left corner and is as large as its text.
+QLabel* Label(QWidget* parent, const char* name, QRect box, const QString& caption, const QFont& face)
+{
+    auto* label = Placed(new QLabel(caption, parent), name, box);
+    label->setFont(face);
+    label->adjustSize();
+    return label;
+}
+
+// A label that stays centred on its box and is as large as its text: the
+// lines under the version are centred on the window.
+QLabel* CentredLabel(QWidget* parent, const char* name, QRect box, const QString& caption, const QFont& face)
+{
+    auto* label = Label(parent, name, box, caption, face);
+    label->move(box.center().x() - label->width() / 2, box.top());
+    return label;
+}
+
+// Arial, or a face with its metrics, or at least the desktop's sans.
+QFont TitleFont()
+{
+    QFont face = PixelFont(QApplication::font(), TitlePixels);
+    face.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QApplication::font().family()});
+    face.setBold(true);
+    face.setItalic(true);
+    return face;
+}
+
+// A window without a picture: an empty icon would let the platform show the
+// program's own.
+QIcon NoIcon()
+{
+    QPixmap clear(16, 16);
+    clear.fill(Qt::transparent);
+    return QIcon(clear);
+}
+
+// Moves `label` left, if it must, so that it ends inside the window and,
+// when it shares rows with `button`, before the button.
+void KeepClear(QLabel* label, const QRect& button, int windowWidth)
+{
+    const QRect box = label->geometry();
+    int right = windowWidth - Margin;
+    if (box.bottom() >= button.top() && box.top() <= button.bottom())
+        right = button.left() - Margin;
+    if (box.right() >= right)
+        label->move(std::max(Margin, right - box.width()), box.top());
+}
+
+} // namespace
+
+TForm2::TForm2(TForm1& mainWindow)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      Form1(mainWindow)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral(" About"));
+    setWindowIcon(NoIcon());
+    // Closing the main window ends the program even if this one is up.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(PixelFont(QApplication::font(), WindowFontPixels));
+    setFixedSize(ClientSize);
+    move(ScreenPosition);
+    CreateControls();
+    FitLabelsBesideOK();
+}
+
+void TForm2::CreateControls()
+{
+    const QFont text = PixelFont(QApplication::font(), TextPixels);
+    Label1 = CentredLabel(this, "Label1", {36, 17, 240, 24}, QStringLiteral("Tarvelle ..."), TitleFont());
+    QPalette titlePalette = Label1->palette();
+    titlePalette.setColor(QPalette::WindowText, TitleColour);
+    Label1->setPalette(titlePalette);
+    Label2 = Label(this, "Label2", {125, 50, 3, 16}, QString(), text);
+    Label3 = Label(this, "Label3", {125, 74, 68, 16}, Maker::ReleaseDate, text);
+    Label4 = CentredLabel(this, "Label4", {46, 98, 225, 16}, Maker::Notice, text);
+
+    Panel1 = Placed(new QFrame(this), "Panel1", {4, 125, 305, 2});
+    Panel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    Label6 = CentredLabel(this, "Label6", {122, 136, 73, 16}, Maker::WebAddress, text);
+    Label5 = CentredLabel(this, "Label5", {119, 156, 80, 16}, Maker::ContactAddress, text);
+
+    OK = Placed(new QPushButton(QStringLiteral("OK"), this), "OK", {232, 164, 73, 25});
+    // Enter presses OK as Space does; Escape is left to do nothing.
+    OK->setAutoDefault(true);
+    OK->setDefault(true);
+    connect(OK, &QPushButton::clicked, this, &TForm2::OKClick);
+    OK->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::FitLabelsBesideOK()
+{
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label6, Label5})
+        KeepClear(label, OK->geometry(), width());
+}
+
+void TForm2::FormActivate()
+{
+    Label2->setText(QStringLiteral("Version ") + Form1.Version);
+    Label2->adjustSize();
+    KeepClear(Label2, OK->geometry(), width());
+}
+
+void TForm2::OKClick()
+{
+    hide();
+    Form1.setEnabled(true);
+    Form1.activateWindow();
+}
+
+void TForm2::FormClose(QCloseEvent& event)
+{
+    OKClick();
+    // Only ever hidden: the window is made once and kept for the next time.
+    event.ignore();
+}
+
+bool TForm2::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+// Not every platform activates a window as it shows it, and the main window
+// gives up the keyboard only when this one takes it.
+void TForm2::showEvent(QShowEvent* event)
+{
+    FormActivate();
+    OK->setFocus(Qt::OtherFocusReason);
+    QWidget::showEvent(event);
+    activateWindow();
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    FormClose(*event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QPushButton;
+class TForm1;
+
+// The About window: the program's name, version, release date and maker.
+// It is made once, hidden, and only ever shown and hidden again; while it is
+// up the main window is disabled.
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm2(TForm1& mainWindow);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QFrame* Panel1;
+    QLabel* Label6;
+    QLabel* Label5;
+    QPushButton* OK;
+
+    void FormActivate();
+    void OKClick();
+    void FormClose(QCloseEvent& event);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void FitLabelsBesideOK();
+
+    TForm1& Form1;
+};

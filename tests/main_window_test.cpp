@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -138,10 +139,19 @@ private slots:
 
     void accessKeyLabelsShowTheirLetterUnderlined()
     {
-        QCOMPARE(form->Label1->textFormat() == Qt::PlainText, false);
-        QVERIFY(form->Label1->text().contains(QStringLiteral("<u>M</u>inimum")));
-        QVERIFY(form->Label2->text().contains(QStringLiteral("Ma<u>x</u>imum")));
-        QVERIFY(!form->Label1->text().contains('&'));
+        QCOMPARE(form->Label1->text(), QStringLiteral("&Minimum"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("Ma&ximum"));
+        // Drawn as a button draws its caption: the letter underlined, no "&".
+        const QImage shown = form->Label1->grab().toImage();
+        QImage expected(shown.size(), shown.format());
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(form->Label1->palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        painter.setFont(form->Label1->font());
+        painter.setPen(form->Label1->palette().color(QPalette::WindowText));
+        painter.drawText(form->Label1->rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, "&Minimum");
+        painter.end();
+        QCOMPARE(shown, expected);
     }
 
     void calculatesTheZeroToHundredRange_data()

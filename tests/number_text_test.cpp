@@ -118,6 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixed{1e7L, 3, "10000000.000"}, Fixed{3347.1L, 3, "3347.100"}, Fixed{0.68L, 2, "    0.68"},
                     Fixed{1e-30L, 3, "   0.000"}, Fixed{12.5L, 3, "  12.500"}, Fixed{150, 3, " 150.000"}));
 
+// From 10 up, a value the decimal scaling leaves between 10 and 16 keeps a
+// 19th digit, rounded once there and again at the decimals.
+TEST(FixedText, RoundsTheNineteenthDigitBeforeTheDecimals)
+{
+    EXPECT_EQ(FixedText(125334002335695.83046L, 8, 3), "125334002335695.831");
+    EXPECT_EQ(FixedText(12.5L, 8, 3), "  12.500");
+}
+
 TEST(FixedText, KeepsLongTextsWhole)
 {
     EXPECT_EQ(FixedText(12345.6L, 3, 1), "12345.6");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <cmath>
+
+#include "AccessKeyLabel.h"
 #include "Maker.h"
 #include "Placement.h"
 #include "Pictures.h"
@@ -29,15 +33,6 @@ constexpr int LargestFontPixels = 11;
 constexpr int SmallestFontPixels = 7;
 // Qt keeps this many pixels free on either side of a line edit's text.
 constexpr int LineEditTextMargin = 2;
-
-// A caption whose access key is underlined but bound to nothing: a label
-// without a buddy would show the "&" itself.
-QString UnderlinedAccessKey(QString caption)
-{
-    const int amp = caption.indexOf(QLatin1Char('&'));
-    return caption.left(amp) + QStringLiteral("<u>") + caption.mid(amp + 1, 1) + QStringLiteral("</u>") +
-           caption.mid(amp + 2);
-}
 
 QLabel* Label(QWidget* parent, const char* name, QRect box, const QString& caption)
 {
@@ -67,25 +62,23 @@ QRect WindowRect(const QWidget* control)
     return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
 }
 
-// Whether a label, sized to its text, runs into another control.
-bool RunsIntoAnother(const QLabel* label)
+// The width a button's caption takes, measured as the button measures it.
+int CaptionWidth(const QAbstractButton* button, const QFontMetrics& metrics)
 {
-    const QRect area = WindowRect(label);
-    for (const QWidget* other : label->window()->findChildren<QWidget*>()) {
-        if (other == label || qobject_cast<const QGroupBox*>(other) || other->isAncestorOf(label))
-            continue;
-        if (area.intersects(WindowRect(other)))
-            return true;
-    }
-    return false;
+    return metrics.size(Qt::TextShowMnemonic, button->text()).width();
 }
 
-// Whether a control of fixed size shows its whole caption.
-bool CaptionFits(const QWidget* control)
+// The widest text a temperature or result edit shows.
+int WidestTemperatureWidth(const QFontMetrics& metrics)
 {
-    if (const auto* box = qobject_cast<const QGroupBox*>(control))
-        return box->fontMetrics().horizontalAdvance(box->title()) + box->fontMetrics().height() <= box->width();
-    return control->sizeHint().width() <= control->width();
+    return std::max(metrics.horizontalAdvance(QStringLiteral("-200.000")),
+                    metrics.horizontalAdvance(QStringLiteral("+000.000")));
+}
+
+// The area a label sized to its text takes in the window.
+QRect LabelRect(const QLabel* label, const QFontMetrics& metrics)
+{
+    return {WindowRect(label).topLeft(), metrics.size(Qt::TextShowMnemonic, label->text())};
 }
 
 } // namespace
@@ -99,10 +92,10 @@ TForm1::TForm1(QWidget* parent)
     setFixedSize(ClientSize);
     move(ScreenPosition);
     CreateControls();
-    FitFont();
     SetKeyboardOrder();
     ConnectEvents();
     FormCreate();
+    FitFont();
 }
 
 TForm1::~TForm1() = default;
@@ -118,8 +111,8 @@ void TForm1::CreateControls()
 
     GroupBox1 = Placed(new QGroupBox(QStringLiteral(" Pt-100 temperature range "), this), "GroupBox1", {8, 16, 170, 105});
     Label5 = Label(GroupBox1, "Label5", {77, 43, 11, 13}, QStringLiteral("\u00B0C"));
-    Label1 = Label(GroupBox1, "Label1", {16, 19, 41, 13}, UnderlinedAccessKey(QStringLiteral("&Minimum")));
-    Label2 = Label(GroupBox1, "Label2", {106, 19, 44, 13}, UnderlinedAccessKey(QStringLiteral("Ma&ximum")));
+    Label1 = Placed(new AccessKeyLabel(QStringLiteral("&Minimum"), GroupBox1), "Label1", {16, 19, 41, 13});
+    Label2 = Placed(new AccessKeyLabel(QStringLiteral("Ma&ximum"), GroupBox1), "Label2", {106, 19, 44, 13});
     Label7 = Label(GroupBox1, "Label7", {72, 75, 22, 13}, QStringLiteral("Ohm"));
     Pt100_min = Edit(GroupBox1, "Pt100_min", {12, 71, 52, 21});
     Pt100_max = Edit(GroupBox1, "Pt100_max", {104, 71, 52, 21});
@@ -163,39 +156,67 @@ void TForm1::CreateControls()
     Tmax->setText(QStringLiteral("+100.000"));
 }
 
-// Sizes every label to its text in the current font and tells whether each
-// keeps clear of the other controls, every fixed control shows its whole
-// caption, and the edits show their widest texts whole.
-bool TForm1::LabelsAndCaptionsFit()
+// The room for text inside a temperature edit.
+int TForm1::TemperatureTextRoom() const
 {
-    for (QLabel* label : findChildren<QLabel*>()) {
-        label->adjustSize();
-        if (RunsIntoAnother(label))
-            return false;
-    }
-    for (const QWidget* control : QList<QWidget*>{GroupBox1, GroupBox2, Options, Three_wire, Two_wire,
-                                                  Linearization, Calculate, Print})
-        if (!CaptionFits(control))
-            return false;
     const int frame = Tmin->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Tmin);
-    const int textRoom = Tmin->width() - 2 * (frame + LineEditTextMargin);
-    for (const QString& widest : {QStringLiteral("-200.000"), QStringLiteral("+000.000")})
-        if (Tmin->fontMetrics().horizontalAdvance(widest) > textRoom)
+    return Tmin->width() - 2 * (frame + LineEditTextMargin);
+}
+
+// Whether, in `face`, every label sized to its text keeps clear of the other
+// controls, every control of fixed size shows its whole caption, and the
+// edits show their widest texts whole. Judged from the font's metrics alone:
+// setting each size tried on every control would cost more than building
+// the window. `overhead` is what each fixed control needs besides its text.
+bool TForm1::FitsAt(const QFont& face, const QHash<const QAbstractButton*, int>& overhead) const
+{
+    const QFontMetrics metrics(face);
+    for (auto fixed = overhead.cbegin(); fixed != overhead.cend(); ++fixed)
+        if (CaptionWidth(fixed.key(), metrics) + fixed.value() > fixed.key()->width())
             return false;
+    for (const QGroupBox* box : {GroupBox1, GroupBox2, Options})
+        if (metrics.horizontalAdvance(box->title()) + metrics.height() > box->width())
+            return false;
+    if (WidestTemperatureWidth(metrics) > TemperatureTextRoom())
+        return false;
+
+    QHash<const QWidget*, QRect> areas;
+    for (const QWidget* control : findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (!qobject_cast<const QGroupBox*>(control))
+            areas[control] = label ? LabelRect(label, metrics) : WindowRect(control);
+    }
+    for (const QLabel* label : findChildren<QLabel*>())
+        for (auto other = areas.cbegin(); other != areas.cend(); ++other)
+            if (other.key() != label && !other.key()->isAncestorOf(label) && areas[label].intersects(other.value()))
+                return false;
     return true;
 }
 
 // The desktop's sans face at the largest size, up to that of the window's
-// original 8-point face, at which everything fits.
+// original 8-point face, at which everything fits; labels take the size of
+// their text.
 void TForm1::FitFont()
 {
+    const QFontMetrics current = fontMetrics();
+    QHash<const QAbstractButton*, int> overhead;
+    for (QAbstractButton* fixed : QList<QAbstractButton*>{Three_wire, Two_wire, Linearization, Calculate, Print})
+        overhead[fixed] = fixed->sizeHint().width() - CaptionWidth(fixed, current);
+
+    // Loading a size costs more than measuring in it: start at what the
+    // temperature edits' widest text allows, scaled from the face as it is.
+    const int scaled = static_cast<int>(std::lround(double(QFontInfo(font()).pixelSize()) * TemperatureTextRoom() /
+                                                    WidestTemperatureWidth(current)));
     QFont face = QApplication::font();
-    for (int pixels = LargestFontPixels; pixels >= SmallestFontPixels; --pixels) {
+    for (int pixels = std::clamp(scaled, SmallestFontPixels, LargestFontPixels); pixels >= SmallestFontPixels;
+         --pixels) {
         face.setPixelSize(pixels);
-        setFont(face);
-        if (LabelsAndCaptionsFit())
-            return;
+        if (FitsAt(face, overhead))
+            break;
     }
+    setFont(face);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->adjustSize();
 }
 
 void TForm1::FormCreate()
@@ -204,8 +225,6 @@ void TForm1::FormCreate()
     setWindowTitle(QStringLiteral(" Tarvelle  Ver. ") + Version + QString(26, QLatin1Char(' ')) + Maker::Notice);
     Label4->setText(QStringLiteral("E96 Best\n  Choice"));
     Label6->setText(QStringLiteral("E96 Choice\n  Error  (%)"));
-    for (QLabel* heading : {Label4, Label6})
-        heading->adjustSize();
     Print->setEnabled(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -94,7 +96,8 @@ protected:
 
 private:
     void CreateControls();
-    bool LabelsAndCaptionsFit();
+    int TemperatureTextRoom() const;
+    bool FitsAt(const QFont& face, const QHash<const QAbstractButton*, int>& overhead) const;
     void FitFont();
     void ConnectEvents();
     void SetKeyboardOrder();

@@ -31,22 +31,32 @@ QFont PixelFont(QFont face, int pixels)
     return face;
 }
 
-// A label that keeps its top-left corner and is as large as its text.
+// Names the labels that stay centred on their box when they take the size
+// of their text: the lines under the version are centred on the window.
+const char* const CentredProperty = "centredOnItsBox";
+
 QLabel* Label(QWidget* parent, const char* name, QRect box, const QString& caption, const QFont& face)
 {
     auto* label = Placed(new QLabel(caption, parent), name, box);
     label->setFont(face);
-    label->adjustSize();
     return label;
 }
 
-// A label that stays centred on its box and is as large as its text: the
-// lines under the version are centred on the window.
 QLabel* CentredLabel(QWidget* parent, const char* name, QRect box, const QString& caption, const QFont& face)
 {
     auto* label = Label(parent, name, box, caption, face);
-    label->move(box.center().x() - label->width() / 2, box.top());
+    label->setProperty(CentredProperty, true);
     return label;
+}
+
+// Sizes a label placed at its box to its text, keeping its left edge or,
+// when it is centred, its centre.
+void SizeToText(QLabel* label)
+{
+    const QRect box = label->geometry();
+    label->adjustSize();
+    if (label->property(CentredProperty).toBool())
+        label->move(box.center().x() - label->width() / 2, box.top());
 }
 
 // Arial, or a face with its metrics, or at least the desktop's sans.
@@ -96,7 +106,6 @@ TForm2::TForm2(TForm1& mainWindow)
     setFixedSize(ClientSize);
     move(ScreenPosition);
     CreateControls();
-    FitLabelsBesideOK();
 }
 
 void TForm2::CreateControls()
@@ -124,10 +133,15 @@ void TForm2::CreateControls()
     OK->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm2::FitLabelsBesideOK()
+// Done when the window is first shown, not at start-up: loading the title's
+// face and measuring costs more than building the main window.
+void TForm2::SizeLabelsToText()
 {
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label6, Label5})
+    for (QLabel* label : {Label1, Label3, Label4, Label6, Label5}) {
+        SizeToText(label);
         KeepClear(label, OK->geometry(), width());
+    }
+    labelsSized_ = true;
 }
 
 void TForm2::FormActivate()
@@ -162,6 +176,8 @@ bool TForm2::event(QEvent* event)
 // gives up the keyboard only when this one takes it.
 void TForm2::showEvent(QShowEvent* event)
 {
+    if (!labelsSized_)
+        SizeLabelsToText();
     FormActivate();
     OK->setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(event);

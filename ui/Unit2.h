@@ -37,7 +37,8 @@ protected:
 
 private:
     void CreateControls();
-    void FitLabelsBesideOK();
+    void SizeLabelsToText();
 
     TForm1& Form1;
+    bool labelsSized_ = false;
 };

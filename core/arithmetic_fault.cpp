@@ -1,7 +1,5 @@
 #include "arithmetic_fault.h"
 
-#include <cfenv>
-
 namespace tarvelle {
 namespace {
 
@@ -15,6 +13,22 @@ const char* MessageOf(ArithmeticFault::Kind kind)
     return "Floating point error";
 }
 
+// The calculation is x87 arithmetic alone, so the x87 status word holds
+// every fault it can raise. Reading it is cheap; clearing it is not, so it is
+// cleared only when a fault flag is actually set (underflow and inexact
+// results set theirs all the time and are ignored).
+constexpr unsigned short InvalidFlag = 0x01;
+constexpr unsigned short DivisionByZeroFlag = 0x04;
+constexpr unsigned short OverflowFlag = 0x08;
+constexpr unsigned short FaultFlags = InvalidFlag | DivisionByZeroFlag | OverflowFlag;
+
+unsigned short X87Status() noexcept
+{
+    unsigned short status;
+    asm volatile("fnstsw %0" : "=am"(status) : : "memory");
+    return status;
+}
+
 } // namespace
 
 ArithmeticFault::ArithmeticFault(Kind kind)
@@ -26,21 +40,20 @@ namespace detail {
 
 void ClearFaultFlags() noexcept
 {
-    std::feclearexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
-    asm volatile("" : : : "memory");
+    if (X87Status() & FaultFlags)
+        asm volatile("fnclex" : : : "memory");
 }
 
 void ThrowIfFaulted()
 {
-    asm volatile("" : : : "memory");
-    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+    const unsigned short status = X87Status();
     // An invalid operation (0/0) would also look like a division; report it as
     // what it is, the way the processor's own trap order does.
-    if (raised & FE_INVALID)
+    if (status & InvalidFlag)
         throw ArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
-    if (raised & FE_DIVBYZERO)
+    if (status & DivisionByZeroFlag)
         throw ArithmeticFault(ArithmeticFault::Kind::DivisionByZero);
-    if (raised & FE_OVERFLOW)
+    if (status & OverflowFlag)
         throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
 }
 

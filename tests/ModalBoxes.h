@@ -6,29 +6,30 @@
 
 #include <functional>
 
-// Runs `handle` on the next modal box the program opens while the watcher
-// lives, from inside that box's own event loop, so a test can read it and
-// close it as a user would. The handler must close the box.
-class ModalBoxWatcher {
+// Runs `handle` on the next modal `Dialog` the program opens while the
+// watcher lives, from inside that dialog's own event loop, so a test can read
+// it and close it as a user would. The handler must close the dialog.
+template <typename Dialog>
+class ModalWatcher {
 public:
-    explicit ModalBoxWatcher(std::function<void(QMessageBox&)> handle) : handle_(std::move(handle))
+    explicit ModalWatcher(std::function<void(Dialog&)> handle) : handle_(std::move(handle))
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
                 return;
             poll_.stop();
-            handle_(*box);
+            handle_(*dialog);
         });
         poll_.start(10);
     }
 
-    bool fired() const { return !poll_.isActive(); }
-
 private:
-    std::function<void(QMessageBox&)> handle_;
+    std::function<void(Dialog&)> handle_;
     QTimer poll_;
 };
+
+using ModalBoxWatcher = ModalWatcher<QMessageBox>;
 
 // What a modal box showed before it was closed.
 struct SeenBox {

@@ -101,31 +101,25 @@ QStringList Items(const QComboBox& list)
     return items;
 }
 
-// Runs `answer` on the print dialog the program opens, from inside that
-// dialog's own event loop; `answer` must close it.
+// Runs `answer` on the print dialog the program opens and records what the
+// dialog offered; `answer` must close it.
 class PrintDialogWatcher {
 public:
-    explicit PrintDialogWatcher(std::function<void(QPrintDialog&)> answer) : answer_(std::move(answer))
+    explicit PrintDialogWatcher(std::function<void(QPrintDialog&)> answer)
+        : watcher_([this, answer = std::move(answer)](QPrintDialog& dialog) {
+              const auto* printers = Part<QComboBox>(dialog, "printers");
+              seen_ = {Items(*printers), printers->currentText(), Part<QSpinBox>(dialog, "copies")->value(),
+                       PageRangeHeld(dialog), true};
+              answer(dialog);
+          })
     {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll_.stop();
-            const auto* printers = Part<QComboBox>(*dialog, "printers");
-            seen_ = {Items(*printers), printers->currentText(), Part<QSpinBox>(*dialog, "copies")->value(),
-                     PageRangeHeld(*dialog), true};
-            answer_(*dialog);
-        });
-        poll_.start(10);
     }
 
     const SeenDialog& seen() const { return seen_; }
 
 private:
-    std::function<void(QPrintDialog&)> answer_;
     SeenDialog seen_;
-    QTimer poll_;
+    ModalWatcher<QPrintDialog> watcher_;
 };
 
 std::function<void(QPrintDialog&)> Choose(const QString& printer, int copies, bool accept)

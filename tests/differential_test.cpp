@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "cases.h"
+#include "native.h"
 #include "outcomes.h"
 
 namespace tarvelle_x87 {
@@ -81,28 +81,8 @@ TEST(Differential, CalculationsShowTheSameTextsWarningsAndFaults)
         CompareCalculation(tally, outcomes::RandomCase(random));
 }
 
-// Native values, for building operands with the hardware's help.
-long double Native(Bits b)
-{
-    struct {
-        std::uint64_t significand;
-        std::uint16_t signAndExponent;
-        std::uint8_t padding[6];
-    } layout{b.significand, static_cast<std::uint16_t>(b.exponent | (b.negative ? 0x8000 : 0)), {}};
-    return std::bit_cast<long double>(layout);
-}
-
-Bits BitsOf(long double x)
-{
-    struct Layout {
-        std::uint64_t significand;
-        std::uint16_t signAndExponent;
-        std::uint8_t padding[6];
-    };
-    const auto layout = std::bit_cast<Layout>(x);
-    return {(layout.signAndExponent & 0x8000) != 0, static_cast<std::uint16_t>(layout.signAndExponent & 0x7FFF),
-            layout.significand};
-}
+long double Native(Bits b) { return native::FromBits(b); }
+Bits BitsOf(long double x) { return native::ToBits<Bits>(x); }
 
 // Any value the arithmetic can hold, with the rare kinds often enough to
 // meet each other: zeros, subnormals, the largest values, infinities, NaN.

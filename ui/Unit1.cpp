@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "AccessKeyLabel.h"
+#include "AccessibleNames.h"
 #include "Maker.h"
 #include "Placement.h"
 #include "Pictures.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectEvents();
     FormCreate();
     FitFont();
+    NameForAssistiveTechnology(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "AccessibleNames.h"
 #include "Maker.h"
 #include "Placement.h"
 #include "Unit1.h"
@@ -106,6 +107,7 @@ TForm2::TForm2(TForm1& mainWindow)
     setFixedSize(ClientSize);
     move(ScreenPosition);
     CreateControls();
+    NameForAssistiveTechnology(*this);
 }
 
 void TForm2::CreateControls()

@@ -20,4 +20,14 @@ ArithmeticFault::ArithmeticFault(Kind kind)
 {
 }
 
+void ThrowFirstRaised(bool invalidOperation, bool divisionByZero, bool overflow)
+{
+    if (invalidOperation)
+        throw ArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
+    if (divisionByZero)
+        throw ArithmeticFault(ArithmeticFault::Kind::DivisionByZero);
+    if (overflow)
+        throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
+}
+
 } // namespace tarvelle

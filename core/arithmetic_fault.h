@@ -19,4 +19,9 @@ private:
     Kind kind_;
 };
 
+// Throws the fault among those raised that a floating-point unit reports
+// first: an invalid operation (0/0 also divides by zero), then a division
+// by zero, then an overflow.
+void ThrowFirstRaised(bool invalidOperation, bool divisionByZero, bool overflow);
+
 } // namespace tarvelle

@@ -158,12 +158,7 @@ void ClearFaultFlags() noexcept { mpfr_flags_clear(FaultFlags); }
 void ThrowIfFaulted()
 {
     const mpfr_flags_t raised = mpfr_flags_test(FaultFlags);
-    if (raised & MPFR_FLAGS_NAN)
-        throw ArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
-    if (raised & MPFR_FLAGS_DIVBY0)
-        throw ArithmeticFault(ArithmeticFault::Kind::DivisionByZero);
-    if (raised & MPFR_FLAGS_OVERFLOW)
-        throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
+    ThrowFirstRaised(raised & MPFR_FLAGS_NAN, raised & MPFR_FLAGS_DIVBY0, raised & MPFR_FLAGS_OVERFLOW);
 }
 
 } // namespace detail

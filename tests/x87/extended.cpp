@@ -39,12 +39,7 @@ void ClearFaultFlags() noexcept
 void ThrowIfFaulted()
 {
     const unsigned short status = X87Status();
-    if (status & InvalidFlag)
-        throw ArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
-    if (status & DivisionByZeroFlag)
-        throw ArithmeticFault(ArithmeticFault::Kind::DivisionByZero);
-    if (status & OverflowFlag)
-        throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
+    ThrowFirstRaised(status & InvalidFlag, status & DivisionByZeroFlag, status & OverflowFlag);
 }
 
 } // namespace detail

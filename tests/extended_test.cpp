@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "arithmetic_fault.h"
@@ -25,11 +26,12 @@ bool SameBits(Extended a, Extended b)
     return x.negative == y.negative && x.exponent == y.exponent && x.significand == y.significand;
 }
 
-const char* FaultOf(Extended (*compute)())
+// The fault's message, or "" when there was none.
+std::string FaultOf(Extended (*compute)())
 {
     try {
         Trapping(compute);
-        return nullptr;
+        return {};
     } catch (const ArithmeticFault& fault) {
         return fault.what();
     }
@@ -53,18 +55,18 @@ TEST(Trapping, ReportsEachFaultWithItsMessage)
         {[] { return Extended(1) / 0 - Extended(1) / 0; }, "Invalid floating point operation"},
     };
     for (const Case& c : cases)
-        EXPECT_STREQ(FaultOf(c.compute), c.message) << c.message;
+        EXPECT_EQ(FaultOf(c.compute), c.message) << c.message;
 }
 
 TEST(Trapping, IgnoresUnderflowInexactResultsAndQuietNaNs)
 {
-    EXPECT_EQ(FaultOf([] { return SmallestSubnormal * 4 / 3; }), nullptr);
-    EXPECT_EQ(FaultOf([] { return SmallestNormal / Dec("1e30"); }), nullptr);
-    EXPECT_EQ(FaultOf([] { return Extended(1) / 3; }), nullptr);
-    EXPECT_EQ(FaultOf([] { return Extended::Infinity() / 0; }), nullptr);
+    EXPECT_EQ(FaultOf([] { return SmallestSubnormal * 4 / 3; }), "");
+    EXPECT_EQ(FaultOf([] { return SmallestNormal / Dec("1e30"); }), "");
+    EXPECT_EQ(FaultOf([] { return Extended(1) / 3; }), "");
+    EXPECT_EQ(FaultOf([] { return Extended::Infinity() / 0; }), "");
     // A NaN already there passes through every operation without a fault.
-    EXPECT_EQ(FaultOf([] { return Extended::NaN() + 1; }), nullptr);
-    EXPECT_EQ(FaultOf([] { return Extended(0) * Extended::NaN(); }), nullptr);
+    EXPECT_EQ(FaultOf([] { return Extended::NaN() + 1; }), "");
+    EXPECT_EQ(FaultOf([] { return Extended(0) * Extended::NaN(); }), "");
     EXPECT_TRUE(IsNan(Trapping([] { return Extended::NaN() / 0; })));
 }
 
@@ -230,7 +232,7 @@ TEST(Extended, KeepsItsRangeOnEveryThread)
     struct Seen {
         Bits quarterOfSmallestNormal;
         bool overflowIsInfinite;
-        const char* fault;
+        std::string fault;
     } seen{};
     std::thread([&] {
         seen.quarterOfSmallestNormal = (SmallestNormal / 4).ToBits();
@@ -240,7 +242,7 @@ TEST(Extended, KeepsItsRangeOnEveryThread)
     EXPECT_EQ(seen.quarterOfSmallestNormal.exponent, 0);
     EXPECT_EQ(seen.quarterOfSmallestNormal.significand, IntegerBit >> 2);
     EXPECT_TRUE(seen.overflowIsInfinite);
-    EXPECT_STREQ(seen.fault, "Floating point overflow");
+    EXPECT_EQ(seen.fault, "Floating point overflow");
 }
 
 } // namespace

@@ -93,12 +93,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();
+    void ColourAboutLink();
     int TemperatureTextRoom() const;
     bool FitsAt(const QFont& face, const QHash<const QAbstractButton*, int>& overhead) const;
+    void ChooseFont();
     void FitFont();
+    void SizeLabelsToText();
     void ConnectEvents();
     void SetKeyboardOrder();
     void UpdateWiringTabStop();

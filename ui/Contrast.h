@@ -2,17 +2,13 @@
 
 #include <QColor>
 
-class QPalette;
+class QWidget;
 
-// The relative luminance of `colour` and the contrast ratio of two colours,
-// as the Web Content Accessibility Guidelines define them: from 1 (equal)
-// to 21 (black on white).
-double RelativeLuminance(const QColor& colour);
+// The contrast ratio of two colours as the Web Content Accessibility
+// Guidelines define it: from 1 (equal) to 21 (black on white).
 double ContrastRatio(const QColor& first, const QColor& second);
 
-// Whether `palette` draws light text on a dark window.
-bool IsDark(const QPalette& palette);
-
-// `classic` on a light palette; on a dark one, the lightest shade of its hue
-// needed to stand out from the window by `minimumContrast`.
-QColor AccentOn(const QPalette& palette, const QColor& classic, double minimumContrast);
+// Draws `text` in `classic` on a light window; on a dark one, light text on
+// a dark window, in the least lightened shade of its hue that stands out
+// from the window by `minimumContrast`.
+void ShowInAccent(QWidget& text, const QColor& classic, double minimumContrast);

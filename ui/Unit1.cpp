@@ -118,7 +118,7 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls()
 {
     Label8 = Label(this, "Label8", {422, 164, 28, 13}, QStringLiteral("About"));
-    ColourAboutLink();
+    ShowInAccent(*Label8, AboutLinkColour, LinkContrast);
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->installEventFilter(this);
 
@@ -176,13 +176,6 @@ int TForm1::TemperatureTextRoom() const
 {
     const int frame = Tmin->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Tmin);
     return Tmin->width() - 2 * (frame + LineEditTextMargin);
-}
-
-void TForm1::ColourAboutLink()
-{
-    QPalette linkPalette = Label8->palette();
-    linkPalette.setColor(QPalette::WindowText, AccentOn(palette(), AboutLinkColour, LinkContrast));
-    Label8->setPalette(linkPalette);
 }
 
 // Whether, in `face`, every label sized to its text keeps clear of the other
@@ -304,7 +297,7 @@ void TForm1::ConnectEvents()
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
-        ColourAboutLink();
+        ShowInAccent(*Label8, AboutLinkColour, LinkContrast);
     QWidget::changeEvent(event);
 }
 

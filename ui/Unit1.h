@@ -97,7 +97,6 @@ protected:
 
 private:
     void CreateControls();
-    void ColourAboutLink();
     int TemperatureTextRoom() const;
     bool FitsAt(const QFont& face, const QHash<const QAbstractButton*, int>& overhead) const;
     void ChooseFont();

@@ -109,7 +109,7 @@ void TForm2::CreateControls()
 {
     const QFont text = ArialMetricFont(TextPixels);
     Label1 = CentredLabel(this, "Label1", {36, 17, 240, 24}, QStringLiteral("Tarvelle ..."), TitleFont());
-    ColourTitle();
+    ShowInAccent(*Label1, TitleColour, TitleContrast);
     Label2 = Label(this, "Label2", {125, 50, 3, 16}, QString(), text);
     Label3 = Label(this, "Label3", {125, 74, 68, 16}, Maker::ReleaseDate, text);
     Label4 = CentredLabel(this, "Label4", {46, 98, 225, 16}, Maker::Notice, text);
@@ -126,13 +126,6 @@ void TForm2::CreateControls()
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, &TForm2::OKClick);
     OK->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm2::ColourTitle()
-{
-    QPalette titlePalette = Label1->palette();
-    titlePalette.setColor(QPalette::WindowText, AccentOn(palette(), TitleColour, TitleContrast));
-    Label1->setPalette(titlePalette);
 }
 
 // Done when the window is first shown, not at start-up: loading the title's
@@ -174,8 +167,8 @@ bool TForm2::event(QEvent* event)
     return QWidget::event(event);
 }
 
-// Up again, above the main window and with the keyboard, if the window
-// manager minimized or hid it or the user clicked the disabled main window.
+// Up again, above the main window and with the keyboard, after a window
+// manager minimized it or the user clicked the disabled main window.
 void TForm2::ComeBack()
 {
     if (Form1.isEnabled())
@@ -200,7 +193,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
 void TForm2::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
-        ColourTitle();
+        ShowInAccent(*Label1, TitleColour, TitleContrast);
     QWidget::changeEvent(event);
 }
 

@@ -39,7 +39,6 @@ protected:
 
 private:
     void CreateControls();
-    void ColourTitle();
     void SizeLabelsToText();
     void ComeBack();
 

@@ -121,7 +121,8 @@ QRect InsideFrameLines(QGroupBox* box)
             QPoint(std::floor(right / scale), std::floor(bottom / scale))};
 }
 
-// Rows of device pixels with any ink of the window's text colour.
+// How many rows of device pixels, from the first to the last, carry
+// anything but `background`.
 int InkHeight(const QImage& image, QColor background)
 {
     int top = image.height(), bottom = -1;

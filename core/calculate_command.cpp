@@ -9,19 +9,19 @@
 namespace tarvelle {
 namespace {
 
-constexpr long double LowestTemperature = -241;       // °C
-constexpr long double HighestTemperature = 999.999L;  // °C
-constexpr long double OhmsPerKilohm = 1000;
+constexpr Extended LowestTemperature = -241;                             // °C
+constexpr Extended HighestTemperature = Extended::Ratio(999'999, 1000);  // °C
+constexpr Extended OhmsPerKilohm = 1000;
 
 constexpr int TextWidth = 8;
 constexpr int ValueDecimals = 3;
 constexpr int PercentDecimals = 2;
 
-std::string ValueText(long double value) { return FixedText(value, TextWidth, ValueDecimals); }
-std::string PercentText(long double value) { return FixedText(value, TextWidth, PercentDecimals); }
+std::string ValueText(Extended value) { return FixedText(value, TextWidth, ValueDecimals); }
+std::string PercentText(Extended value) { return FixedText(value, TextWidth, PercentDecimals); }
 
 // The temperature in `edit`, rewritten in fixed form; nothing when refused.
-std::optional<long double> ReadTemperature(CalculateView& view, Edit edit, std::string_view warning)
+std::optional<Extended> ReadTemperature(CalculateView& view, Edit edit, std::string_view warning)
 {
     const ParsedNumber t = ParseNumber(view.Text(edit));
     if (t.code != 0 || t.value < LowestTemperature || t.value > HighestTemperature) {
@@ -55,9 +55,9 @@ bool RunCalculate(CalculateView& view)
         return false;
     }
     const ResistorDesign d = DesignResistors(input);
-    const long double gainPick = PreferredValues[NearestPreferred(d.Rgain)];
-    const long double lin1Pick = PreferredValues[NearestPreferred(d.Rlin1)];
-    const long double lin2Pick = PreferredValues[NearestPreferred(d.Rlin2)];
+    const Extended gainPick = PreferredValues[NearestPreferred(d.Rgain)];
+    const Extended lin1Pick = PreferredValues[NearestPreferred(d.Rlin1)];
+    const Extended lin2Pick = PreferredValues[NearestPreferred(d.Rlin2)];
 
     view.Write(Edit::Pt100_min, ValueText(d.Rmin));
     view.Write(Edit::Pt100_max, ValueText(d.Rmax));

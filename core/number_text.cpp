@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 #include <limits>
 
 #include "arithmetic_fault.h"
@@ -20,40 +19,62 @@ constexpr std::int64_t ZeroFromExponent = -5120;
 // in range for any text.
 constexpr std::int64_t ExponentCeiling = 1'000'000'000'000;
 
-// Powers of ten up to 10^27 are exact in extended precision.
+// Powers of ten up to 10^27 (5^27 · 2^27, and 5^27 < 2^64) are exact in
+// extended precision.
 constexpr int LargestExactPower = 27;
 
-constexpr std::array<long double, LargestExactPower + 1> ExactPowersOfTen = [] {
-    std::array<long double, LargestExactPower + 1> powers{};
-    long double p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 10;
-    }
+constexpr std::array<Extended, LargestExactPower + 1> ExactPowersOfTen = [] {
+    std::array<Extended, LargestExactPower + 1> powers{};
+    std::uint64_t powerOfFive = 1;
+    for (int k = 0; k <= LargestExactPower; ++k, powerOfFive *= 5)
+        powers[k] = Extended::Integer(powerOfFive, k);
     return powers;
 }();
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The extended value nearest to 10^k.
-long double PowerOfTen(int k)
+Extended PowerOfTen(int k)
 {
     if (k <= LargestExactPower)
         return ExactPowersOfTen[k];
-    return std::strtold(("1e" + std::to_string(k)).c_str(), nullptr);
+    return Extended::Decimal("1", k);
 }
 
-// The extended value nearest to M · 10^p, M given by its decimal digits.
-long double DecimalValue(std::string_view digits, std::int64_t p)
+// The digits as an integer, when it is exact in extended precision.
+std::optional<std::uint64_t> ExactInteger(std::string_view digits)
+{
+    constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t n = 0;
+    for (char digit : digits) {
+        const auto d = static_cast<std::uint64_t>(digit - '0');
+        if (n > (Largest - d) / 10)
+            return std::nullopt;
+        n = n * 10 + d;
+    }
+    return n;
+}
+
+// The extended value nearest to M · 10^p, M given by its decimal digits: one
+// multiplication or division by an exact power of ten where M is exact, a
+// correctly rounded reading of the decimal otherwise.
+Extended DecimalValue(std::string_view digits, std::int64_t p)
 {
     if (p >= InfiniteFromExponent)
-        return std::numeric_limits<long double>::infinity();
+        return Extended::Infinity();
     const auto first = digits.find_first_not_of('0');
     if (p <= ZeroFromExponent || first == std::string_view::npos)
         return 0;
-    const std::string decimal = std::string(digits.substr(first)) + "e" + std::to_string(p);
-    const long double value = std::strtold(decimal.c_str(), nullptr);
-    if (std::isinf(value))
+    digits.remove_prefix(first);
+    const std::optional<std::uint64_t> M = ExactInteger(digits);
+    Extended value;
+    if (M && p >= 0 && p <= LargestExactPower)
+        value = Extended::Integer(*M) * PowerOfTen(static_cast<int>(p));
+    else if (M && p < 0 && p >= -LargestExactPower)
+        value = Extended::Integer(*M) / PowerOfTen(static_cast<int>(-p));
+    else
+        value = Extended::Decimal(digits, p);
+    if (IsInf(value))
         throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
     return value;
 }
@@ -97,14 +118,14 @@ ParsedNumber ParseNumber(std::string_view text)
     if (i == bodyStart || i != text.size())
         return refusedHere();
 
-    const long double magnitude = DecimalValue(digits, exponent - fractionDigits);
+    const Extended magnitude = DecimalValue(digits, exponent - fractionDigits);
     return {0, negative ? -magnitude : magnitude};
 }
 
 namespace {
 
 constexpr int SignificantDigitCount = 18;
-constexpr long double DigitScale = 1E17L;  // 10^(18 - 1)
+constexpr Extended DigitScale = Extended::Integer(100'000'000'000'000'000);  // 10^(18 - 1)
 constexpr std::uint64_t DigitLimit = 1'000'000'000'000'000'000;  // 10^18
 
 // log10(2) in 16-bit fixed point, to estimate a decimal exponent from a binary one.
@@ -128,12 +149,12 @@ void WriteDigits(std::uint64_t n, char* first, int count)
         first[i] = static_cast<char>('0' + n % 10);
 }
 
-SignificantDigits ToSignificantDigits(long double a)
+SignificantDigits ToSignificantDigits(Extended a)
 {
     int e = 0;
     if (a >= 10) {
         for (;;) {
-            const int k = std::ilogb(a) * Log10Of2Fixed / FixedOne;
+            const int k = ILogB(a) * Log10Of2Fixed / FixedOne;
             if (k == 0)
                 break;
             e += k;
@@ -141,7 +162,7 @@ SignificantDigits ToSignificantDigits(long double a)
         }
     }
     SignificantDigits s{};
-    auto D = static_cast<std::uint64_t>(std::rint(a * DigitScale));
+    const std::uint64_t D = RoundToInteger(a * DigitScale);
     if (D >= DigitLimit) {
         s.digits[0] = '1';
         WriteDigits(D - DigitLimit, s.digits.data() + 1, SignificantDigitCount);
@@ -191,16 +212,16 @@ std::string PaddedLeft(std::string text, int width)
 
 } // namespace
 
-std::string FixedText(long double value, int width, int decimals)
+std::string FixedText(Extended value, int width, int decimals)
 {
-    const bool negative = std::signbit(value);
-    if (std::isnan(value))
+    const bool negative = SignBit(value);
+    if (IsNan(value))
         return PaddedLeft("NAN", width);
-    if (std::isinf(value))
+    if (IsInf(value))
         return PaddedLeft(negative ? "-INF" : "INF", width);
 
     int integerDigits = 0;
-    const std::string digits = RoundedDigits(ToSignificantDigits(std::fabs(value)), decimals, integerDigits);
+    const std::string digits = RoundedDigits(ToSignificantDigits(Abs(value)), decimals, integerDigits);
     const std::size_t length = negative + digits.size() + (decimals > 0);
     std::string text(std::max<std::size_t>(length, width), ' ');
     auto out = text.end() - length;

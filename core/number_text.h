@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
+
 namespace tarvelle {
 
 struct ParsedNumber {
@@ -10,7 +12,7 @@ struct ParsedNumber {
     // first character that cannot continue it, or the text's length + 1 when
     // the text ends where a character is still required.
     int code;
-    long double value;
+    Extended value;
 };
 
 // Reads `text` as: leading blanks, an optional sign, digits with an optional
@@ -21,6 +23,6 @@ ParsedNumber ParseNumber(std::string_view text);
 
 // `value` right-aligned in at least `width` characters with `decimals` digits
 // after the point, rounded half away from zero on its 18 significant digits.
-std::string FixedText(long double value, int width, int decimals);
+std::string FixedText(Extended value, int width, int decimals);
 
 } // namespace tarvelle

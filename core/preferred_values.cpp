@@ -1,21 +1,18 @@
 #include "preferred_values.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "arithmetic_fault.h"
 
 namespace tarvelle {
 namespace {
 
 // No entry is this far from a value it is picked for; it starts the search.
-constexpr long double SearchStartDistance = 1E7L;
+constexpr Extended SearchStartDistance = 10'000'000;
 
 } // namespace
 
 constinit const PreferredTable PreferredValues{};
 
-int NearestPreferred(long double x)
+int NearestPreferred(Extended x)
 {
     // Distances to the ascending entries fall up to the first entry not below x
     // and rise after it, so only that entry and the one before can be nearest.
@@ -24,10 +21,10 @@ int NearestPreferred(long double x)
     // more from both (or not a number) keeps the last entry.
     const auto firstNotBelow = std::lower_bound(PreferredValues.begin(), PreferredValues.end(), x);
     const int below = static_cast<int>(firstNotBelow - PreferredValues.begin());  // index of the entry before
-    long double best = SearchStartDistance;
+    Extended best = SearchStartDistance;
     int result = PreferredTable::Count;
     for (int i = std::max(below, 1); i <= std::min(below + 1, PreferredTable::Count); ++i) {
-        const long double d = std::fabs(PreferredValues[i] - x);
+        const Extended d = Abs(PreferredValues[i] - x);
         if (best > d) {
             best = d;
             result = i;
@@ -36,9 +33,9 @@ int NearestPreferred(long double x)
     return result;
 }
 
-long double DeviationPercent(long double exact, long double pick)
+Extended DeviationPercent(Extended exact, Extended pick)
 {
-    return Trapping([=] { return std::fabs(pick - exact) / exact * 100; });
+    return Trapping([=] { return Abs(pick - exact) / exact * 100; });
 }
 
 } // namespace tarvelle

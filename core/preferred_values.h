@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "extended.h"
+
 namespace tarvelle {
 
 // The standard resistor values offered for a designed resistor: the E24 and
@@ -11,15 +13,15 @@ class PreferredTable {
 public:
     static constexpr int Count = 635;
 
-    constexpr long double operator[](int index) const { return values_[index - 1]; }
+    constexpr Extended operator[](int index) const { return values_[index - 1]; }
 
-    constexpr const long double* begin() const { return values_.data(); }
-    constexpr const long double* end() const { return values_.data() + Count; }
+    constexpr const Extended* begin() const { return values_.data(); }
+    constexpr const Extended* end() const { return values_.data() + Count; }
 
     consteval PreferredTable();
 
 private:
-    std::array<long double, Count> values_{};
+    std::array<Extended, Count> values_{};
 };
 
 extern const PreferredTable PreferredValues;
@@ -27,11 +29,11 @@ extern const PreferredTable PreferredValues;
 // Index (1 … 635) of the entry nearest to `x` ohms. A tie goes to the smaller
 // value; a value farther than 10 MΩ from every entry, or not a number, gives
 // the largest entry.
-int NearestPreferred(long double x);
+int NearestPreferred(Extended x);
 
 // How far `pick` lies from `exact`, in percent of `exact`. Throws
 // ArithmeticFault for an exact value of 0.
-long double DeviationPercent(long double exact, long double pick);
+Extended DeviationPercent(Extended exact, Extended pick);
 
 } // namespace tarvelle
 

@@ -3,6 +3,7 @@
 // preferred_values.h only.
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tarvelle {
 namespace series {
@@ -31,14 +32,14 @@ constexpr std::array<int, 114> E96WithE24()
     return merged;
 }
 
-// The extended value nearest to mantissa · 10^(exponent10) / 100: a single
-// correctly rounded operation on exact operands.
-constexpr long double Scaled(int mantissa, int exponent10)
+// The extended value nearest to mantissa · 10^(exponent10) / 100.
+constexpr Extended Scaled(int mantissa, int exponent10)
 {
-    long double power = 1;
+    std::uint64_t power = 1;
     for (int i = 0; i < (exponent10 < 2 ? 2 - exponent10 : exponent10 - 2); ++i)
         power *= 10;
-    return exponent10 >= 2 ? mantissa * power : mantissa / power;
+    const auto m = static_cast<std::uint64_t>(mantissa);
+    return exponent10 >= 2 ? Extended::Integer(m * power) : Extended::Ratio(m, power);
 }
 
 } // namespace series

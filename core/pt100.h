@@ -1,10 +1,12 @@
 #pragma once
 
+#include "extended.h"
+
 namespace tarvelle {
 
 // Resistance in ohms of a Pt-100 sensor at `T` degrees Celsius
 // (Callendar-Van Dusen curve). Defined for -241 <= T <= 999.999, where it is
 // positive, strictly increasing and concave.
-long double Pt100Resistance(long double T);
+Extended Pt100Resistance(Extended T);
 
 } // namespace tarvelle

@@ -1,13 +1,12 @@
 #include "resistor_design.h"
 
-#include "arithmetic_fault.h"
 #include "pt100.h"
 
 namespace tarvelle {
 namespace {
 
 // The chip's linearization formulas work with a 1 kΩ reference.
-constexpr long double Kilohm = 1000;
+constexpr Extended Kilohm = 1000;
 
 ResistorDesign SensorPoints(const DesignInput& in)
 {
@@ -19,11 +18,11 @@ ResistorDesign SensorPoints(const DesignInput& in)
     return d;
 }
 
-long double SlopeDivisor(const ResistorDesign& d) { return d.Rmax - d.Rmid; }
+Extended SlopeDivisor(const ResistorDesign& d) { return d.Rmax - d.Rmid; }
 
-long double CurvatureDivisor(const ResistorDesign& d) { return (2 * d.Rmid - d.Rmax) - d.Rmin; }
+Extended CurvatureDivisor(const ResistorDesign& d) { return (2 * d.Rmid - d.Rmax) - d.Rmin; }
 
-long double GainResistor(const ResistorDesign& d, const DesignInput& in)
+Extended GainResistor(const ResistorDesign& d, const DesignInput& in)
 {
     if (!in.linearization)
         return (d.Rmax - d.Rmin) * 2;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "extended.h"
+
 namespace tarvelle {
 
 enum class Wiring { ThreeWire, TwoWire };
 
 // Temperatures in °C. The caller guarantees -241 <= Tmin < Tmax <= 999.999.
 struct DesignInput {
-    long double Tmin;
-    long double Tmax;
+    Extended Tmin;
+    Extended Tmax;
     Wiring wiring;
     bool linearization;
 };
@@ -15,13 +17,13 @@ struct DesignInput {
 // Resistances in ohms. Rlin1 and Rlin2 are 0 when the circuit has no such
 // resistor: Rlin1 without linearization, Rlin2 unless three-wire with it.
 struct ResistorDesign {
-    long double Rmin;
-    long double Rmax;
-    long double Tmid;
-    long double Rmid;
-    long double Rgain;
-    long double Rlin1;
-    long double Rlin2;
+    Extended Rmin;
+    Extended Rmax;
+    Extended Tmid;
+    Extended Rmid;
+    Extended Rgain;
+    Extended Rlin1;
+    Extended Rlin2;
 };
 
 // Gain and linearization resistors of the XTR105 transmitter for the range.

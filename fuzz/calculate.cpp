@@ -2,7 +2,8 @@
 // edits' limit), under each wiring and linearization choice. Every run must
 // end in exactly one of: one of the four warnings, an arithmetic fault while
 // reading a temperature, or success with every result written in the
-// window's form.
+// window's form; and show exactly what the same command computed by the x87
+// unit shows.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -18,11 +19,17 @@
 #include "calculate_command.h"
 #include "fixed_form.h"
 #include "number_text.h"
+#include "outcomes.h"
 #include "resistor_design.h"
+
+namespace tarvelle_x87 {
+extern const outcomes::Probe Probe;
+}
 
 namespace {
 
 using tarvelle::Edit;
+using tarvelle::Extended;
 
 constexpr std::size_t EditCount = 13;
 constexpr std::size_t TemperatureLength = 8;
@@ -87,12 +94,12 @@ std::vector<Edit> WritesOfSuccess(const Case& c)
 }
 
 // The temperatures the sensor model covers, in °C.
-constexpr long double LowestTemperature = -241;
-constexpr long double HighestTemperature = 999.999L;
+constexpr Extended LowestTemperature = -241;
+constexpr Extended HighestTemperature = Extended::Ratio(999'999, 1000);
 
 // The typed temperature, when the window must take it: a whole number
 // within the sensor's range.
-std::optional<long double> Temperature(const std::string& text)
+std::optional<Extended> Temperature(const std::string& text)
 {
     const tarvelle::ParsedNumber t = tarvelle::ParseNumber(text);
     if (t.code != 0 || !(t.value >= LowestTemperature && t.value <= HighestTemperature))
@@ -142,8 +149,8 @@ void CheckTemperature(const RecordingView& view, Edit edit, const std::string& t
         Fail("a rewritten temperature that does not read back as itself", c);
     // A typed half-thousandth such as 900.9995 is held a hair to either side
     // of it, and rounds away from zero either way.
-    constexpr long double HalfThousandth = 0.0005L + 1e-15L;
-    const long double value = tarvelle::ParseNumber(typed).value;
+    const Extended HalfThousandth = Extended::Ratio(5, 10'000) + Extended::Ratio(1, 1'000'000'000'000'000);
+    const Extended value = tarvelle::ParseNumber(typed).value;
     if (!(value - back.value <= HalfThousandth && back.value - value <= HalfThousandth))
         Fail("a rewritten temperature off by more than half a thousandth", c);
 }
@@ -219,6 +226,10 @@ void Run(const Case& c)
         CheckTemperature(view, Edit::Tmin, c.tmin, c);
     if (view.writes.size() >= 2)
         CheckTemperature(view, Edit::Tmax, c.tmax, c);
+
+    const outcomes::Case typed{c.tmin, c.tmax, c.threeWire, c.linearization};
+    if (tarvelle::Probe.Calculate(typed) != tarvelle_x87::Probe.Calculate(typed))
+        Fail("not what the x87 unit shows", c);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // FixedText on every finite extended value, at the window's width of 8 with 3
-// and with 2 decimals: the text must have the window's form, and reading it
-// back must give the value to within the rounding the text allows.
+// and with 2 decimals: the text must have the window's form, be what the x87
+// build of itself writes, and reading it back must give the value to within
+// the rounding the text allows.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,13 @@
 
 #include "arithmetic_fault.h"
 #include "fixed_form.h"
+#include "native.h"
 #include "number_text.h"
+#include "outcomes.h"
+
+namespace tarvelle_x87 {
+extern const outcomes::Probe Probe;
+}
 
 namespace {
 
@@ -56,7 +63,10 @@ int DecimalExponent(long double a)
 
 void Check(long double x, int decimals)
 {
-    const std::string text = tarvelle::FixedText(x, Width, decimals);
+    const auto bits = native::ToBits<outcomes::Bits>(x);
+    const std::string text = tarvelle::FixedText(tarvelle::Extended::FromBits({bits.negative, bits.exponent, bits.significand}), Width, decimals);
+    if (text != tarvelle_x87::Probe.FixedText(bits, Width, decimals))
+        Fail("not what the x87 build writes", x, decimals, text);
     if (!fuzz::IsFixedForm(text, Width, decimals))
         Fail("not in fixed form", x, decimals, text);
     if ((text.find('-') != std::string::npos) != std::signbit(x))
@@ -100,7 +110,7 @@ void Check(long double x, int decimals)
         // The digits past the 18th read as zeros.
         allowed += significantHalfUnit;
     }
-    if (std::fabs(back.value - x) > allowed)
+    if (std::fabs(native::FromBits(back.value.ToBits()) - x) > allowed)
         Fail("reads back too far from the value", x, decimals, text);
 }
 

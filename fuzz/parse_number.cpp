@@ -1,6 +1,6 @@
 // ParseNumber on any bytes: it must classify every text, give a number (never
 // NaN) for what it accepts, agree with the C library on what that number is,
-// and not care about leading blanks.
+// read it as the x87 build of itself does, and not care about leading blanks.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -12,11 +12,18 @@
 #include <string_view>
 
 #include "arithmetic_fault.h"
+#include "native.h"
 #include "number_text.h"
+#include "outcomes.h"
+
+namespace tarvelle_x87 {
+extern const outcomes::Probe Probe;
+}
 
 namespace {
 
 using tarvelle::ArithmeticFault;
+using tarvelle::Extended;
 using tarvelle::ParsedNumber;
 
 [[noreturn]] void Fail(const char* what, std::string_view text)
@@ -38,7 +45,9 @@ std::optional<ParsedNumber> Parse(std::string_view text)
     }
 }
 
-bool SameNumber(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
+bool SameNumber(Extended a, Extended b) { return a == b && SignBit(a) == SignBit(b); }
+
+long double Native(Extended x) { return native::FromBits(x.ToBits()); }
 
 // The decimal exponent p of an accepted text read as M · 10^p with M an
 // integer (the digits without the point), or nothing when the mantissa has
@@ -91,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (n) {
         if (n->code < 0 || static_cast<std::size_t>(n->code) > size + 1)
             Fail("a refusal position outside the text", text);
-        if (n->code == 0 && std::isnan(n->value))
+        if (n->code == 0 && IsNan(n->value))
             Fail("NaN accepted as a number", text);
     }
 
@@ -110,19 +119,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (exponent) {
         const bool negative = text.find('-') < text.find_first_of("eE");
         if (*exponent >= InfiniteFrom) {
-            if (!n || !std::isinf(n->value) || std::signbit(n->value) != negative)
+            if (!n || !IsInf(n->value) || SignBit(n->value) != negative)
                 Fail("not infinity past the exponent limit", text);
         } else if (*exponent <= ZeroFrom) {
-            if (!n || n->value != 0 || std::signbit(n->value) != negative)
+            if (!n || n->value != 0 || SignBit(n->value) != negative)
                 Fail("not zero past the exponent limit", text);
         } else {
             const std::string terminated(text);
             const long double nearest = std::strtold(terminated.c_str(), nullptr);
             if (!n && !std::isinf(nearest))
                 Fail("overflow reported for a number within range", text);
-            if (n && !SameNumber(n->value, nearest))
+            if (n && !(Native(n->value) == nearest && SignBit(n->value) == std::signbit(nearest)))
                 Fail("not the nearest extended value", text);
         }
     }
+
+    if (tarvelle::Probe.ParseNumber(text) != tarvelle_x87::Probe.ParseNumber(text))
+        Fail("not what the x87 build reads", text);
     return 0;
 }

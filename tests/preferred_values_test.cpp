@@ -2,14 +2,12 @@
 
 #include <ostream>
 
-#include <cmath>
-#include <cstdlib>
-#include <limits>
 #include <random>
 #include <vector>
-#include <string>
 
 #include "arithmetic_fault.h"
+#include "extended_testing.h"
+#include "number_text.h"
 #include "preferred_values.h"
 
 namespace tarvelle {
@@ -37,8 +35,7 @@ class PreferredEntries : public testing::TestWithParam<Entry> {};
 // Each entry is the extended value nearest to its decimal value.
 TEST_P(PreferredEntries, IsTheNearestExtendedValue)
 {
-    EXPECT_EQ(PreferredValues[GetParam().index], std::strtold(GetParam().decimal, nullptr))
-        << GetParam().decimal;
+    EXPECT_EQ(PreferredValues[GetParam().index], Dec(GetParam().decimal)) << GetParam().decimal;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,46 +54,40 @@ TEST(PreferredValues, EveryUnionDecadeIsTheFirstScaled)
 {
     for (int decade = 1; decade < 5; ++decade)
         for (int i = 41; i <= 154; ++i)
-            EXPECT_NEAR(PreferredValues[i + 114 * decade] / PreferredValues[i], std::pow(10.0L, decade),
-                        1e-15L)
+            EXPECT_EQ(FixedText(PreferredValues[i + 114 * decade], 0, 3),
+                      FixedText(PreferredValues[i] * Dec("1e" + std::to_string(decade)), 0, 3))
                 << "index " << i << " decade " << decade;
 }
 
 struct Pick {
-    long double x;
+    const char* x;
     const char* nearest;
-    long double deviationPercent;  // to two decimals
+    const char* deviationPercent;  // to two decimals
 };
 
-std::ostream& operator<<(std::ostream& os, const Pick& c)
-{
-    return os << static_cast<double>(c.x) << " -> " << c.nearest;
-}
+std::ostream& operator<<(std::ostream& os, const Pick& c) { return os << c.x << " -> " << c.nearest; }
 
 class NearestPicks : public testing::TestWithParam<Pick> {};
 
 TEST_P(NearestPicks, FindsTheNearestEntryAndItsDeviation)
 {
     const Pick& p = GetParam();
-    const long double pick = PreferredValues[NearestPreferred(p.x)];
-    EXPECT_EQ(pick, std::strtold(p.nearest, nullptr));
-    EXPECT_NEAR(DeviationPercent(p.x, pick), p.deviationPercent, 0.005L);
+    const Extended pick = PreferredValues[NearestPreferred(Dec(p.x))];
+    EXPECT_EQ(pick, Dec(p.nearest));
+    EXPECT_EQ(FixedText(DeviationPercent(Dec(p.x), pick), 0, 2), p.deviationPercent);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignedResistors, NearestPicks,
-                         testing::Values(Pick{78.169L, "78.7", 0.68L}, Pick{77.0L, "76.8", 0.26L},
-                                         Pick{888.440L, "887", 0.16L}, Pick{32929, "33000", 0.22L},
-                                         Pick{35502, "35700", 0.56L}));
+                         testing::Values(Pick{"78.169", "78.7", "0.68"}, Pick{"77.0", "76.8", "0.26"},
+                                         Pick{"888.440", "887", "0.16"}, Pick{"32929", "33000", "0.22"},
+                                         Pick{"35502", "35700", "0.56"}));
 
 struct IndexPick {
-    long double x;
+    Extended x;
     int index;
 };
 
-std::ostream& operator<<(std::ostream& os, const IndexPick& c)
-{
-    return os << static_cast<double>(c.x) << " -> " << c.index;
-}
+std::ostream& operator<<(std::ostream& os, const IndexPick& c) { return os << FixedText(c.x, 0, 7) << " -> " << c.index; }
 
 class NearestIndex : public testing::TestWithParam<IndexPick> {};
 
@@ -108,21 +99,21 @@ TEST_P(NearestIndex, HandlesTiesAndTheEnds)
 INSTANTIATE_TEST_SUITE_P(
     Edges, NearestIndex,
     testing::Values(IndexPick{1050000, 611},  // half way: the smaller value wins
-                    IndexPick{0, 1}, IndexPick{0.1L, 1}, IndexPick{-1, 1}, IndexPick{-9999999, 1},
+                    IndexPick{0, 1}, IndexPick{Dec("0.1"), 1}, IndexPick{-1, 1}, IndexPick{-9999999, 1},
                     IndexPick{-10000000, 635},  // 10 MΩ from every entry
-                    IndexPick{5E8L, 635}, IndexPick{2E7L, 635}, IndexPick{1.6E7L, 635},
-                    IndexPick{std::numeric_limits<long double>::quiet_NaN(), 635},
-                    IndexPick{std::numeric_limits<long double>::infinity(), 635},
-                    IndexPick{0.2300001L, 2}, IndexPick{9.55E6L, 634} /* tie */, IndexPick{9.56E6L, 635}));
+                    IndexPick{Dec("5E8"), 635}, IndexPick{Dec("2E7"), 635}, IndexPick{Dec("1.6E7"), 635},
+                    IndexPick{Extended::NaN(), 635}, IndexPick{Extended::Infinity(), 635},
+                    IndexPick{Dec("0.2300001"), 2}, IndexPick{Dec("9.55E6"), 634} /* tie */,
+                    IndexPick{Dec("9.56E6"), 635}));
 
 // The search may look at fewer entries, but must pick what the first strictly
 // nearest entry over the whole table is.
-int NearestByFullScan(long double x)
+int NearestByFullScan(Extended x)
 {
-    long double best = 1E7L;
+    Extended best = 10'000'000;
     int result = PreferredTable::Count;
     for (int i = 1; i <= PreferredTable::Count; ++i) {
-        const long double d = std::fabs(PreferredValues[i] - x);
+        const Extended d = Abs(PreferredValues[i] - x);
         if (best > d) {
             best = d;
             result = i;
@@ -133,27 +124,28 @@ int NearestByFullScan(long double x)
 
 TEST(NearestPreferred, AgreesWithAScanOfTheWholeTable)
 {
-    std::vector<long double> xs{-2E7L, -1E7L + 0.22L, -5, -0.0L, 0.11L, 1E7L, 1.5E7L, 2E7L, 3E7L};
+    std::vector<Extended> xs{-20'000'000, -10'000'000 + Dec("0.22"), -5, -Extended(0), Dec("0.11"),
+                             10'000'000, 15'000'000, 20'000'000, 30'000'000};
     for (int i = 1; i <= PreferredTable::Count; ++i) {
-        const long double v = PreferredValues[i];
-        xs.insert(xs.end(), {v, std::nextafter(v, 0.0L), std::nextafter(v, 1E30L)});
+        const Extended v = PreferredValues[i];
+        xs.insert(xs.end(), {v, NextDown(v), NextUp(v)});
         if (i < PreferredTable::Count) {
-            const long double mid = (v + PreferredValues[i + 1]) / 2;
-            xs.insert(xs.end(), {mid, std::nextafter(mid, 0.0L), std::nextafter(mid, 1E30L)});
+            const Extended mid = (v + PreferredValues[i + 1]) / 2;
+            xs.insert(xs.end(), {mid, NextDown(mid), NextUp(mid)});
         }
     }
+    // Spread evenly on a logarithmic scale from 1 mΩ to 100 MΩ.
     std::mt19937_64 random(635);
-    std::uniform_real_distribution<double> exponent(-3, 8);
     for (int i = 0; i < 20000; ++i)
-        xs.push_back(std::pow(10.0L, static_cast<long double>(exponent(random))));
-    for (long double x : xs)
-        ASSERT_EQ(NearestPreferred(x), NearestByFullScan(x)) << static_cast<double>(x);
+        xs.push_back(Dec(std::to_string(random() % 1'000'000'000) + "e" + std::to_string(-12 + static_cast<int>(random() % 12))));
+    for (Extended x : xs)
+        ASSERT_EQ(NearestPreferred(x), NearestByFullScan(x)) << testing::PrintToString(x);
 }
 
 TEST(DeviationPercent, IsNeverNegative)
 {
-    EXPECT_GT(DeviationPercent(100, 98.7L), 0);
-    EXPECT_GT(DeviationPercent(98.7L, 100), 0);
+    EXPECT_GT(DeviationPercent(100, Dec("98.7")), 0);
+    EXPECT_GT(DeviationPercent(Dec("98.7"), 100), 0);
     EXPECT_EQ(DeviationPercent(100, 100), 0);
 }
 

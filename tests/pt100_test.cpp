@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "extended_testing.h"
+#include "number_text.h"
 #include "pt100.h"
 
 namespace tarvelle {
@@ -9,43 +11,40 @@ namespace {
 
 TEST(Pt100Resistance, ZeroDegreesIsExactlyR0)
 {
-    EXPECT_EQ(Pt100Resistance(0), 100.0L);
+    EXPECT_EQ(Pt100Resistance(0), 100);
 }
 
 struct ModelPoint {
-    long double T;
-    long double ohms;  // to three decimals
+    const char* T;
+    const char* ohms;  // to three decimals, as the window shows them
 };
 
-std::ostream& operator<<(std::ostream& os, const ModelPoint& c)
-{
-    return os << "R(" << static_cast<double>(c.T) << ")";
-}
+std::ostream& operator<<(std::ostream& os, const ModelPoint& c) { return os << "R(" << c.T << ")"; }
 
 class Pt100Values : public testing::TestWithParam<ModelPoint> {};
 
 TEST_P(Pt100Values, MatchesTheCurve)
 {
-    EXPECT_NEAR(Pt100Resistance(GetParam().T), GetParam().ohms, 0.0005L);
+    EXPECT_EQ(FixedText(Pt100Resistance(Dec(GetParam().T)), 8, 3), GetParam().ohms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Curve, Pt100Values,
-                         testing::Values(ModelPoint{100, 138.500L}, ModelPoint{50, 119.395L},
-                                         ModelPoint{-50, 80.307L}, ModelPoint{-200, 18.493L},
-                                         ModelPoint{850, 390.263L}, ModelPoint{-241, 0.407L}));
+                         testing::Values(ModelPoint{"100", " 138.500"}, ModelPoint{"50", " 119.395"},
+                                         ModelPoint{"-50", "  80.307"}, ModelPoint{"-200", "  18.493"},
+                                         ModelPoint{"850", " 390.263"}, ModelPoint{"-241", "   0.407"}));
 
 // The design's divisors are positive only because the curve rises and bends
 // down over the whole accepted range.
 TEST(Pt100Resistance, RisesAndIsConcaveOverTheAcceptedRange)
 {
-    const long double step = 0.5L;
-    long double previous = Pt100Resistance(-241);
-    long double previousSlope = Pt100Resistance(-241 + step) - previous;
-    for (long double T = -241 + step; T <= 999.999L; T += step) {
-        const long double r = Pt100Resistance(T);
-        const long double slope = r - previous;
-        EXPECT_GT(slope, 0) << "at " << static_cast<double>(T);
-        EXPECT_LE(slope, previousSlope) << "at " << static_cast<double>(T);
+    const Extended step = Dec("0.5");
+    Extended previous = Pt100Resistance(-241);
+    Extended previousSlope = Pt100Resistance(-241 + step) - previous;
+    for (Extended T = -241 + step; T <= Dec("999.999"); T += step) {
+        const Extended r = Pt100Resistance(T);
+        const Extended slope = r - previous;
+        EXPECT_GT(slope, 0) << FixedText(T, 8, 3);
+        EXPECT_LE(slope, previousSlope) << FixedText(T, 8, 3);
         previous = r;
         previousSlope = slope;
     }

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "AccessKeyLabel.h"
+#include "AccessibleNames.h"
 #include "Contrast.h"
 #include "FirstLineValidator.h"
 #include "Maker.h"
@@ -111,6 +112,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectEvents();
     FormCreate();
     ChooseFont();
+    NameForAssistiveTechnology(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "AccessibleNames.h"
 #include "Contrast.h"
 #include "Maker.h"
 #include "Placement.h"
@@ -103,6 +104,7 @@ TForm2::TForm2(TForm1& mainWindow)
     PlaceOnScreen(*this, ScreenPosition);
     CreateControls();
     Form1.installEventFilter(this);
+    NameForAssistiveTechnology(*this);
 }
 
 void TForm2::CreateControls()

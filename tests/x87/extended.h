@@ -1,0 +1,124 @@
+#pragma once
+// The reference arithmetic: `Extended` as the x86 processor's own x87 unit
+// computes it, with the same interface as the program's MPFR-backed type.
+// The tests build the calculation over both and require the same outcome.
+
+#include <bit>
+#include <cmath>
+#include <compare>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace tarvelle {
+
+class Extended {
+public:
+    struct Bits {
+        bool negative;
+        std::uint16_t exponent;
+        std::uint64_t significand;
+    };
+
+    constexpr Extended() = default;
+    constexpr Extended(int value) : value_(value) {}
+    constexpr explicit Extended(long double value) : value_(value) {}
+
+    static constexpr Extended Integer(std::uint64_t n, int twoExponent = 0)
+    {
+        long double value = n;
+        for (; twoExponent > 0; --twoExponent)
+            value *= 2;
+        for (; twoExponent < 0; ++twoExponent)
+            value /= 2;
+        return Extended(value);
+    }
+    static constexpr Extended Ratio(std::uint64_t numerator, std::uint64_t denominator)
+    {
+        return Extended(static_cast<long double>(numerator) / static_cast<long double>(denominator));
+    }
+    static Extended Decimal(std::string_view digits, std::int64_t exponent)
+    {
+        const std::string text = std::string(digits) + "e" + std::to_string(exponent);
+        const long double value = std::strtold(text.c_str(), nullptr);
+        if (std::isinf(value))
+            RaiseOverflow();
+        return Extended(value);
+    }
+    static constexpr Extended Infinity() { return Extended(std::numeric_limits<long double>::infinity()); }
+    static constexpr Extended NaN() { return Extended(std::numeric_limits<long double>::quiet_NaN()); }
+
+    static Extended FromBits(Bits bits)
+    {
+        const Layout layout{bits.significand,
+                            static_cast<std::uint16_t>(bits.exponent | (bits.negative ? SignBitMask : 0))};
+        return Extended(std::bit_cast<long double>(layout));
+    }
+    Bits ToBits() const
+    {
+        const auto layout = std::bit_cast<Layout>(value_);
+        return {(layout.signAndExponent & SignBitMask) != 0,
+                static_cast<std::uint16_t>(layout.signAndExponent & ~SignBitMask), layout.significand};
+    }
+
+    constexpr long double Native() const { return value_; }
+
+    friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
+    friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
+    friend Extended operator*(Extended a, Extended b) { return Extended(a.value_ * b.value_); }
+    friend Extended operator/(Extended a, Extended b) { return Extended(a.value_ / b.value_); }
+    friend constexpr Extended operator-(Extended a) { return Extended(-a.value_); }
+    Extended& operator+=(Extended b) { return *this = *this + b; }
+    Extended& operator-=(Extended b) { return *this = *this - b; }
+    Extended& operator*=(Extended b) { return *this = *this * b; }
+    Extended& operator/=(Extended b) { return *this = *this / b; }
+
+    friend constexpr bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
+    friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) { return a.value_ <=> b.value_; }
+
+    friend Extended Abs(Extended a) { return Extended(std::fabs(a.value_)); }
+    friend bool SignBit(Extended a) { return std::signbit(a.value_); }
+    friend bool IsNan(Extended a) { return std::isnan(a.value_); }
+    friend bool IsInf(Extended a) { return std::isinf(a.value_); }
+    friend int ILogB(Extended a) { return std::ilogb(a.value_); }
+    friend std::uint64_t RoundToInteger(Extended a) { return static_cast<std::uint64_t>(std::rint(a.value_)); }
+
+private:
+    struct Layout {
+        std::uint64_t significand;
+        std::uint16_t signAndExponent;
+        std::uint8_t padding[sizeof(long double) - 10]{};
+    };
+    static constexpr std::uint16_t SignBitMask = 0x8000;
+
+    static void RaiseOverflow();
+
+    long double value_ = 0;
+};
+
+namespace detail {
+void ClearFaultFlags() noexcept;
+void ThrowIfFaulted();
+
+// Makes the compiler materialise `value` before the flags are read, so the
+// computation that produced it cannot drift past the test.
+template <typename T>
+inline void Settle(T& value) noexcept
+{
+    asm volatile("" : "+m"(value) : : "memory");
+}
+} // namespace detail
+
+template <typename Compute>
+auto Trapping(Compute&& compute)
+{
+    detail::ClearFaultFlags();
+    auto result = compute();
+    detail::Settle(result);
+    detail::ThrowIfFaulted();
+    return result;
+}
+
+} // namespace tarvelle

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ClassicStyle.h"
 #include "FirstPaint.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -7,6 +8,9 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The windows are laid out in fixed pixels: one style for every desktop,
+    // whose frames and indicators leave the text its room.
+    QApplication::setStyle(new ClassicStyle);
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvelle.Tarvelle"));
     TForm1 Form1;

@@ -75,9 +75,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarvelle.example.org/")
 # dpkg-shlibdeps names the Qt 6 and C++ runtime packages from the libraries
-# the program really links; the printed report's Courier-metric face is a
-# font, not a library, so it is named here.
+# the program really links; the windows' Arial-metric face and the printed
+# report's Courier-metric face are fonts, not libraries, so they are named
+# here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35")
 
 include(CPack)

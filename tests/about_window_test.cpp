@@ -10,8 +10,15 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <QScopeGuard>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "ClassicStyle.h"
+#include "Contrast.h"
 #include "Maker.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -19,6 +26,19 @@
 namespace {
 
 enum class Way { OKClick, ReturnKey, EnterKey, SpaceKey, CloseBox };
+
+const QColor Navy{0x00, 0x00, 0x80};
+const QColor Teal{0x00, 0x80, 0x80};
+
+QPalette WindowPalette(QColor window, QColor text)
+{
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::WindowText, text);
+    }
+    return palette;
+}
 
 } // namespace
 
@@ -31,10 +51,12 @@ class AboutWindowTest : public QObject {
     QPointer<TForm2> Form2;
 
     // Whether a click on "About" brought the window up and made it active.
+    // Qt counts a dialog active while its main window is, so the active
+    // window itself is waited for.
     bool OpenAbout()
     {
         QTest::mouseClick(Form1->Label8, Qt::LeftButton);
-        return Form2->isVisible() && QTest::qWaitForWindowActive(Form2);
+        return Form2->isVisible() && QTest::qWaitFor([this] { return QApplication::activeWindow() == Form2; });
     }
 
     void PutAway(Way way)
@@ -65,6 +87,9 @@ class AboutWindowTest : public QObject {
     }
 
 private slots:
+    // The style the program sets.
+    void initTestCase() { QApplication::setStyle(new ClassicStyle); }
+
     void init()
     {
         Form1 = std::make_unique<TForm1>();
@@ -97,7 +122,10 @@ private slots:
         QCOMPARE(Form2->size(), QSize(313, 197));
         QCOMPARE(Form2->minimumSize(), Form2->maximumSize());
         const Qt::WindowFlags flags = Form2->windowFlags();
-        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        // Above the main window as its dialog, not above other programs.
+        QVERIFY(!flags.testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QCOMPARE(Form2->windowHandle()->transientParent(), Form1->windowHandle());
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -109,9 +137,14 @@ private slots:
                 QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
         QCOMPARE(Form2->Label1->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
         QVERIFY(Form2->Label1->font().bold() && Form2->Label1->font().italic());
-        QCOMPARE(Form2->Label1->font().pixelSize(), 21);
-        QCOMPARE(Form2->Label3->font().pixelSize(), 13);
-        QCOMPARE(Form2->OK->font().pixelSize(), 11);
+        // The main window's face: the title at 21 pixels, the lines at 13,
+        // OK at the main window's 11.
+        const QString face = QFontInfo(Form1->font()).family();
+        for (const auto& [control, pixels] : {std::pair<QWidget*, int>{Form2->Label1, 21}, {Form2->Label3, 13},
+                                              {Form2->Label5, 13}, {Form2->OK, QFontInfo(Form1->font()).pixelSize()}}) {
+            QCOMPARE(QFontInfo(control->font()).family(), face);
+            QCOMPARE(QFontInfo(control->font()).pixelSize(), pixels);
+        }
         QCOMPARE(Form2->OK->geometry(), QRect(232, 164, 73, 25));
         QCOMPARE(Form2->Panel1->geometry(), QRect(4, 125, 305, 2));
         QCOMPARE(Form2->Panel1->frameShape(), QFrame::HLine);
@@ -179,6 +212,104 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), Form1.get());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(Form2);
+    }
+
+    // However the main window comes to be activated while About is up, by
+    // a click on it or once About has been minimized by the window manager,
+    // About comes back with the keyboard, and its keys put it away.
+    void activatingTheMainWindowBringsAboutBack_data()
+    {
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("main window clicked") << false;
+        QTest::newRow("About minimized") << true;
+    }
+
+    void activatingTheMainWindowBringsAboutBack()
+    {
+        QFETCH(bool, minimized);
+        QVERIFY(OpenAbout());
+        if (minimized) {
+            Form2->showMinimized();
+            QTRY_VERIFY(Form2->isMinimized());
+        }
+        QSignalSpy focusWindows(qApp, &QGuiApplication::focusWindowChanged);
+        Form1->activateWindow();
+        // The main window had the keyboard, and then About took it back.
+        QTRY_VERIFY(std::any_of(focusWindows.cbegin(), focusWindows.cend(), [this](const QList<QVariant>& change) {
+            return change.first().value<QWindow*>() == Form1->windowHandle();
+        }));
+        QTRY_COMPARE(QApplication::activeWindow(), Form2.data());
+        QVERIFY(Form2->isVisible() && !Form2->isMinimized());
+        QVERIFY(!Form1->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form1->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), Form1.get());
+    }
+
+    void contrastIsMeasuredAsTheGuidelinesDo_data()
+    {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("equal") << Teal << Teal << 1.0;
+        QTest::newRow("navy on white") << Navy << QColor(Qt::white) << 16.01;
+        QTest::newRow("mid grey on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    }
+
+    void contrastIsMeasuredAsTheGuidelinesDo()
+    {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(ContrastRatio(first, second) - ratio) < 0.01, qPrintable(QString::number(ContrastRatio(first, second))));
+    }
+
+    // Navy "About" and the teal title as they are on light windows; on dark
+    // ones, lighter shades of them that still stand out: small text by
+    // 4.5:1, the large title by 3:1.
+    void accentsStandOutOnEveryPalette_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light grey") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << false;
+        QTest::newRow("button face") << QColor(0xd4, 0xd0, 0xc8) << QColor(Qt::black) << false;
+        QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::black) << false;
+        QTest::newRow("dark grey") << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xee) << true;
+        QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white) << true;
+        QTest::newRow("slate") << QColor(0x2e, 0x34, 0x40) << QColor(0xd8, 0xde, 0xe9) << true;
+        QTest::newRow("mid grey") << QColor(0x60, 0x60, 0x60) << QColor(Qt::white) << true;
+    }
+
+    void accentsStandOutOnEveryPalette()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        // Switched while both windows are up, as a desktop does.
+        QApplication::setPalette(WindowPalette(window, text));
+        QVERIFY(OpenAbout());
+        QTRY_COMPARE(Form1->palette().color(QPalette::Window), window);
+        QTRY_COMPARE(Form2->palette().color(QPalette::Window), window);
+        const QColor about = Form1->Label8->palette().color(QPalette::WindowText);
+        const QColor title = Form2->Label1->palette().color(QPalette::WindowText);
+        if (!dark) {
+            QCOMPARE(about, Navy);
+            QCOMPARE(title, Teal);
+            return;
+        }
+        QVERIFY2(ContrastRatio(about, window) >= 4.5, qPrintable(about.name()));
+        QVERIFY2(ContrastRatio(title, window) >= 3.0, qPrintable(title.name()));
+        QCOMPARE(about.hslHue(), Navy.hslHue());
+        QCOMPARE(title.hslHue(), Teal.hslHue());
+        // A window made on the dark palette starts out the same.
+        TForm1 another;
+        QCOMPARE(another.Label8->palette().color(QPalette::WindowText), about);
     }
 
     void escapeLeavesItUp()

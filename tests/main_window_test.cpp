@@ -1,17 +1,27 @@
 // The main window driven as a user drives it: keys and clicks in, texts,
 // states and boxes out.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "ClassicStyle.h"
 #include "FormDriver.h"
+#include "pictures/calculate.xpm"
+#include "pictures/print.xpm"
 
 namespace {
 
@@ -21,6 +31,142 @@ const QString Order = QStringLiteral("'Tminimum' must be less then 'Tmaximum' !"
 const QString TooNarrow = QStringLiteral("Temperature range too narrow for a resistor design !");
 
 enum class Wiring { Three, Two };
+
+// The faces drawn to Arial's widths, which the window's layout is made for.
+const QStringList ArialMetricFaces{"Arial", "Liberation Sans", "Arimo"};
+constexpr int EightPointPixels = 11;
+// Qt keeps this many pixels free on either side of a line edit's text.
+constexpr int LineEditTextMargin = 2;
+
+bool ArialMetricFaceInstalled()
+{
+    const QStringList installed = QFontDatabase::families();
+    return std::any_of(ArialMetricFaces.cbegin(), ArialMetricFaces.cend(),
+                       [&](const QString& face) { return installed.contains(face); });
+}
+
+// The box, in device pixels, of the pixels that differ between two pictures
+// of the same size.
+QRect Difference(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Where `control` draws its caption and picture, in device pixels: what
+// changes when they are taken away.
+QRect CaptionInk(QAbstractButton* control)
+{
+    const QImage shown = control->grab().toImage();
+    const QString caption = control->text();
+    const QIcon picture = control->icon();
+    control->setText(QString());
+    control->setIcon(QIcon());
+    const QImage bare = control->grab().toImage();
+    control->setText(caption);
+    control->setIcon(picture);
+    return Difference(shown, bare);
+}
+
+// The width, in device pixels, of `caption`'s ink drawn in `font` with
+// nothing to clip it.
+int NaturalInkWidth(const QFont& font, const QString& caption, qreal scale)
+{
+    const QSize room(1000, 100);
+    QImage canvas(room * scale, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(Qt::white);
+    QImage blank = canvas;
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.drawText(QRect(QPoint(10, 0), room), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption);
+    painter.end();
+    return Difference(canvas, blank).width();
+}
+
+// The area, in the box's pixels, between the lines of the frame a group box
+// draws, found in a picture of the box alone, without its controls. Each
+// line is looked for along a row or column clear of the box's caption.
+QRect InsideFrameLines(QGroupBox* box)
+{
+    const qreal scale = box->devicePixelRatioF();
+    QImage image(box->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    const QRgb background = box->palette().color(QPalette::Window).rgb();
+    image.fill(background);
+    box->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const int column = image.width() - 8 * scale;
+    const int row = image.height() * 3 / 4;
+    auto inked = [&](int x, int y) { return image.pixel(x, y) != background; };
+    // From an edge, over the blank and across the line to the first pixel
+    // inside it; the far edge if there is no line.
+    auto pastLine = [&](int from, int to, auto&& at) {
+        const int step = from < to ? 1 : -1;
+        int i = from;
+        while (i != to && !at(i))
+            i += step;
+        while (i != to && at(i))
+            i += step;
+        return i;
+    };
+    const int top = pastLine(0, image.height() - 1, [&](int y) { return inked(column, y); });
+    const int bottom = pastLine(image.height() - 1, 0, [&](int y) { return inked(column, y); });
+    const int left = pastLine(0, image.width() - 1, [&](int x) { return inked(x, row); });
+    const int right = pastLine(image.width() - 1, 0, [&](int x) { return inked(x, row); });
+    return {QPoint(std::ceil(left / scale), std::ceil(top / scale)),
+            QPoint(std::floor(right / scale), std::floor(bottom / scale))};
+}
+
+// How many rows of device pixels, from the first to the last, carry
+// anything but `background`.
+int InkHeight(const QImage& image, QColor background)
+{
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return bottom - top + 1;
+}
+
+// A picture as drawn: the colour of its bottom-left pixel is transparent.
+QImage Drawn(const char* const* xpm)
+{
+    QImage picture = QImage(xpm).convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = picture.pixel(0, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == transparent)
+                picture.setPixel(x, y, 0);
+    return picture;
+}
+
+// Whether `shown` holds `picture` with each pixel a `scale` × `scale` block
+// of exactly its colour, where it is not transparent.
+bool HoldsEnlarged(const QImage& shown, const QImage& picture, int scale)
+{
+    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
+    auto matchesAt = [&](int left, int top) {
+        for (int y = 0; y < picture.height() * scale; ++y)
+            for (int x = 0; x < picture.width() * scale; ++x) {
+                const QRgb colour = picture.pixel(x / scale, y / scale);
+                if (qAlpha(colour) != 0 && image.pixel(left + x, top + y) != (colour | 0xff000000u))
+                    return false;
+            }
+        return true;
+    };
+    for (int top = 0; top + picture.height() * scale <= image.height(); ++top)
+        for (int left = 0; left + picture.width() * scale <= image.width(); ++left)
+            if (matchesAt(left, top))
+                return true;
+    return false;
+}
 
 QStringList Texts(const QList<QLineEdit*>& edits)
 {
@@ -82,6 +228,9 @@ private:
     }
 
 private slots:
+    // The style the program sets, which the layout is made for.
+    void initTestCase() { QApplication::setStyle(new ClassicStyle); }
+
     void init()
     {
         form = std::make_unique<TForm1>();
@@ -128,13 +277,128 @@ private slots:
                     QVERIFY2(!windowRect(label).intersects(windowRect(other)),
                              qPrintable(label->objectName() + " runs into " + other->objectName()));
         }
-        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
-            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
         for (const QGroupBox* box : form->findChildren<QGroupBox*>())
             QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) < box->width(), qPrintable(box->objectName()));
-        Type(form->Tmin, "-200.000");
-        QVERIFY(form->Tmin->fontMetrics().horizontalAdvance(form->Tmin->text()) <= form->Tmin->width() - 8);
+        QStyleOptionFrame frame;
+        frame.initFrom(form->Tmin);
+        frame.lineWidth = form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, form->Tmin);
+        const int textRoom = form->style()->subElementRect(QStyle::SE_LineEditContents, &frame, form->Tmin).width() -
+                             2 * LineEditTextMargin;
+        for (const char* widest : {"-200.000", "+000.000"})
+            QVERIFY2(form->Tmin->fontMetrics().horizontalAdvance(widest) <= textRoom, widest);
         QVERIFY(QFontInfo(form->font()).pixelSize() >= 8);
+    }
+
+    // A caption fits when its ink does: the blanks that place the Calculate
+    // and Print captions beside their pictures show nothing. A button's
+    // caption and picture stay inside its bevel; an option's caption, which
+    // the control clips at its right edge, ends before it.
+    void everyButtonShowsItsWholeCaption()
+    {
+        CalculateRange("0", "100");  // Print enabled, its picture in colour
+        const qreal scale = form->devicePixelRatioF();
+        for (QPushButton* button : {form->Calculate, form->Print}) {
+            const int bevel = form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) +
+                              form->style()->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, button);
+            const QRect inside = QRect(QPoint(0, 0), button->size() * scale).adjusted(bevel * scale, bevel * scale,
+                                                                                       -bevel * scale, -bevel * scale);
+            const QRect ink = CaptionInk(button);
+            QVERIFY2(inside.contains(ink), qPrintable(button->objectName()));
+        }
+        for (QAbstractButton* option : QList<QAbstractButton*>{form->Three_wire, form->Two_wire, form->Linearization}) {
+            const QRect ink = CaptionInk(option);
+            const int whole = NaturalInkWidth(option->font(), option->text(), scale);
+            QVERIFY2(ink.width() >= whole - 1, qPrintable(option->objectName()));
+            QVERIFY2(ink.right() < option->width() * scale - 1, qPrintable(option->objectName()));
+        }
+    }
+
+    // The captions inside a group box stand clear of the lines of its
+    // frame and of the box's own caption, as the style draws them.
+    void noCaptionCrossesAFrameLine()
+    {
+        for (QGroupBox* box : form->findChildren<QGroupBox*>()) {
+            const QRect inside = InsideFrameLines(box);
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->isVisible())
+                    continue;
+                const QString name = box->objectName() + "/" + label->objectName();
+                QVERIFY2(inside.contains(label->geometry()), qPrintable(name));
+                QVERIFY2(!caption.intersects(label->geometry()), qPrintable(name));
+            }
+        }
+    }
+
+    // 8-point text: 11 pixels at 96 pixels per inch, in an Arial-metric face
+    // where one is installed; on a denser screen as many more device pixels.
+    void textIsEightPointsInAnArialMetricFace()
+    {
+        const QFontInfo shown(form->font());
+        if (ArialMetricFaceInstalled()) {
+            QVERIFY2(ArialMetricFaces.contains(shown.family()), qPrintable(shown.family()));
+            QCOMPARE(shown.pixelSize(), EightPointPixels);
+        } else {
+            // Without one, the desktop's sans at the largest size that fits.
+            QVERIFY(!ArialMetricFaces.contains(shown.family()));
+            QVERIFY(shown.pixelSize() <= EightPointPixels);
+        }
+        for (const QWidget* control : form->findChildren<QWidget*>()) {
+            QCOMPARE(QFontInfo(control->font()).family(), shown.family());
+            QCOMPARE(QFontInfo(control->font()).pixelSize(), shown.pixelSize());
+        }
+        const QImage calculated = form->Label3->grab().toImage();
+        const int inkHeight = InkHeight(calculated, form->Label3->palette().color(QPalette::Window));
+        const int expected = form->Label3->fontMetrics().tightBoundingRect(form->Label3->text()).height() *
+                             calculated.devicePixelRatio();
+        QVERIFY2(std::abs(inkHeight - expected) <= calculated.devicePixelRatio(),
+                 qPrintable(QStringLiteral("ink %1, expected %2").arg(inkHeight).arg(expected)));
+    }
+
+    void picturesShowAtTheirOwnSizeInWholePixels_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QImage>("picture");
+        QTest::newRow("Calculate") << "Calculate" << Drawn(calculate_xpm);
+        QTest::newRow("Print") << "Print" << Drawn(print_xpm);
+    }
+
+    void picturesShowAtTheirOwnSizeInWholePixels()
+    {
+        QFETCH(QString, button);
+        QFETCH(QImage, picture);
+        CalculateRange("0", "100");  // Print enabled, its picture in colour
+        auto* shown = form->findChild<QPushButton*>(button);
+        QCOMPARE(shown->iconSize(), picture.size());
+        const QImage image = shown->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        QCOMPARE(scale, std::round(scale));
+        QVERIFY(HoldsEnlarged(image, picture, int(scale)));
+    }
+
+    // At twice the density the window's own position would run off a small
+    // screen; it stays on it, as far as it fits.
+    void windowStaysOnTheScreen()
+    {
+        const QRect available = form->screen()->availableGeometry();
+        const QRect designed(QPoint(237, 139), form->size());
+        if (available.contains(designed))
+            QCOMPARE(form->pos(), designed.topLeft());
+        // The window's own area; a window larger than the screen keeps the
+        // top-left corner of its frame, where the title bar starts, on it.
+        const QRect placed = form->geometry();
+        if (placed.width() <= available.width())
+            QVERIFY(placed.left() >= available.left() && placed.right() <= available.right());
+        else
+            QCOMPARE(form->pos().x(), available.left());
+        if (placed.height() <= available.height())
+            QVERIFY(placed.top() >= available.top() && placed.bottom() <= available.bottom());
+        else
+            QCOMPARE(form->pos().y(), available.top());
     }
 
     void accessKeyLabelsShowTheirLetterUnderlined()
@@ -560,6 +824,58 @@ private slots:
         form->Calculate->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form->Calculate, key);
         QTRY_VERIFY(ResultsFresh());
+    }
+
+    // A paste keeps its first line, as a single-line edit does, and no
+    // other control character: a spreadsheet cell arrives as "5\n".
+    void pastingKeepsTheFirstLineOnly_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("spreadsheet cell") << "" << 0 << "5\n" << "5";
+        QTest::newRow("Windows line end") << "" << 0 << "-12.5\r\n" << "-12.5";
+        QTest::newRow("several lines") << "" << 0 << "20\n30\n" << "20";
+        QTest::newRow("tab inside") << "" << 0 << "1\t2" << "12";
+        QTest::newRow("into the middle") << "12" << 1 << "5\n9" << "152";
+        QTest::newRow("longer than the edit") << "" << 0 << "123456789\n" << "12345678";
+    }
+
+    void pastingKeepsTheFirstLineOnly()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        Type(form->Tmin, before);
+        form->Tmin->setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(form->Tmin, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->Tmin->text(), after);
+    }
+
+    void aPastedCellCalculates()
+    {
+        form->Tmax->setFocus(Qt::TabFocusReason);
+        form->Tmax->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("50\n"));
+        QTest::keyClick(form->Tmax, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(!BoxShownBy([this] { PressCalculate(); }).seen);
+        QCOMPARE(form->Tmax->text(), QStringLiteral("  50.000"));
+        QVERIFY(ResultsFresh());
+    }
+
+    // An arrow key reaching an option while all three are disabled has
+    // nowhere to go and changes nothing.
+    void arrowKeysWithEveryOptionDisabledGoNowhere()
+    {
+        QTest::mouseClick(form->Linearization, Qt::LeftButton);
+        form->Linearization->setEnabled(false);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->Linearization, &down);
+        QVERIFY(form->Three_wire->isChecked());
+        QVERIFY(!form->Linearization->isChecked());
     }
 
     void temperaturesTakeAtMostEightTypedCharacters()

@@ -4,11 +4,17 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "pictures/calculate.xpm"
 #include "pictures/lightbulb.xpm"
 #include "pictures/print.xpm"
 
 namespace {
+
+// Screens up to this many device pixels per pixel get a picture of their own;
+// others get the nearest, scaled by Qt.
+constexpr int LargestScale = 4;
 
 QIcon TransparentCornerPicture(const char* const* xpm)
 {
@@ -16,7 +22,13 @@ QIcon TransparentCornerPicture(const char* const* xpm)
     const QImage image = pixmap.toImage();
     const QColor transparent = image.pixelColor(0, image.height() - 1);
     pixmap.setMask(pixmap.createMaskFromColor(transparent, Qt::MaskInColor));
-    return QIcon(pixmap);
+    QIcon picture(pixmap);
+    for (int scale = 2; scale <= LargestScale; ++scale) {
+        QPixmap blocks = pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        blocks.setDevicePixelRatio(scale);
+        picture.addPixmap(blocks);
+    }
+    return picture;
 }
 
 } // namespace
@@ -24,3 +36,10 @@ QIcon TransparentCornerPicture(const char* const* xpm)
 QIcon LightBulbIcon() { return TransparentCornerPicture(lightbulb_xpm); }
 QIcon CalculatePicture() { return TransparentCornerPicture(calculate_xpm); }
 QIcon PrintPicture() { return TransparentCornerPicture(print_xpm); }
+
+QSize DrawnSize(const QIcon& picture)
+{
+    const QList<QSize> sizes = picture.availableSizes();
+    return *std::min_element(sizes.cbegin(), sizes.cend(),
+                             [](QSize a, QSize b) { return a.width() < b.width(); });
+}

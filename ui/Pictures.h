@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QIcon>
+#include <QSize>
 
 // The window's pictures: 16-colour images whose bottom-left pixel's colour
-// is transparent. Qt greys them itself for disabled buttons.
+// is transparent. Qt greys them itself for disabled buttons. On a screen of
+// twice the density or more each pixel becomes a block of whole pixels, never
+// a blur.
 QIcon LightBulbIcon();
 QIcon CalculatePicture();
 QIcon PrintPicture();
+
+// The size a picture was drawn at, which a button shows it at.
+QSize DrawnSize(const QIcon& picture);

@@ -18,9 +18,12 @@
 
 #include "AccessKeyLabel.h"
 #include "AccessibleNames.h"
+#include "Contrast.h"
+#include "FirstLineValidator.h"
 #include "Maker.h"
 #include "Placement.h"
 #include "Pictures.h"
+#include "WindowFont.h"
 
 namespace {
 
@@ -28,9 +31,13 @@ constexpr QSize ClientSize{461, 229};
 constexpr QPoint ScreenPosition{237, 139};
 constexpr int TemperatureMaxLength = 8;
 const QColor AboutLinkColour = Qt::darkBlue;  // navy
+// What small text needs to stand out from the window.
+constexpr double LinkContrast = 4.5;
 
-// Font sizes tried, largest first, until every caption fits its box.
-constexpr int LargestFontPixels = 11;
+// The windows' 8-point text, 11 pixels at 96 pixels per inch. Without an
+// Arial-metric face the desktop's sans is tried at smaller sizes, largest
+// first, until every caption fits its box.
+constexpr int FontPixels = 11;
 constexpr int SmallestFontPixels = 7;
 // Qt keeps this many pixels free on either side of a line edit's text.
 constexpr int LineEditTextMargin = 2;
@@ -52,6 +59,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, QRect box, bool readOnly = tr
 QPushButton* PictureButton(QWidget* parent, const char* name, QRect box, const QString& caption, const QIcon& picture)
 {
     auto* button = Placed(new QPushButton(picture, caption, parent), name, box);
+    button->setIconSize(DrawnSize(picture));
     // Enter presses the focused button, as Space does; a plain widget has no
     // default button, so Enter in an edit still does nothing.
     button->setAutoDefault(true);
@@ -67,6 +75,13 @@ QRect WindowRect(const QWidget* control)
 int CaptionWidth(const QAbstractButton* button, const QFontMetrics& metrics)
 {
     return metrics.size(Qt::TextShowMnemonic, button->text()).width();
+}
+
+// The width of a caption's ink: the blanks that place the text beside a
+// picture show nothing.
+int CaptionInkWidth(const QAbstractButton* button, const QFontMetrics& metrics)
+{
+    return metrics.size(Qt::TextShowMnemonic, button->text().trimmed()).width();
 }
 
 // The widest text a temperature or result edit shows.
@@ -91,12 +106,12 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(LightBulbIcon());
     setFixedSize(ClientSize);
-    move(ScreenPosition);
+    PlaceOnScreen(*this, ScreenPosition);
     CreateControls();
     SetKeyboardOrder();
     ConnectEvents();
     FormCreate();
-    FitFont();
+    ChooseFont();
     NameForAssistiveTechnology(*this);
 }
 
@@ -105,9 +120,7 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls()
 {
     Label8 = Label(this, "Label8", {422, 164, 28, 13}, QStringLiteral("About"));
-    QPalette linkPalette = Label8->palette();
-    linkPalette.setColor(QPalette::WindowText, AboutLinkColour);
-    Label8->setPalette(linkPalette);
+    ShowInAccent(*Label8, AboutLinkColour, LinkContrast);
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->installEventFilter(this);
 
@@ -152,8 +165,10 @@ void TForm1::CreateControls()
 
     Tmin = Edit(this, "Tmin", {20, 56, 52, 21}, false);
     Tmax = Edit(this, "Tmax", {112, 56, 52, 21}, false);
-    for (QLineEdit* temperature : {Tmin, Tmax})
+    for (QLineEdit* temperature : {Tmin, Tmax}) {
         temperature->setMaxLength(TemperatureMaxLength);
+        temperature->setValidator(new FirstLineValidator(temperature));
+    }
     Tmin->setText(QStringLiteral("+000.000"));
     Tmax->setText(QStringLiteral("+100.000"));
 }
@@ -166,15 +181,15 @@ int TForm1::TemperatureTextRoom() const
 }
 
 // Whether, in `face`, every label sized to its text keeps clear of the other
-// controls, every control of fixed size shows its whole caption, and the
-// edits show their widest texts whole. Judged from the font's metrics alone:
+// controls, every control of fixed size shows its whole caption's ink, and
+// the edits show their widest texts whole. Judged from the font's metrics alone:
 // setting each size tried on every control would cost more than building
 // the window. `overhead` is what each fixed control needs besides its text.
 bool TForm1::FitsAt(const QFont& face, const QHash<const QAbstractButton*, int>& overhead) const
 {
     const QFontMetrics metrics(face);
     for (auto fixed = overhead.cbegin(); fixed != overhead.cend(); ++fixed)
-        if (CaptionWidth(fixed.key(), metrics) + fixed.value() > fixed.key()->width())
+        if (CaptionInkWidth(fixed.key(), metrics) + fixed.value() > fixed.key()->width())
             return false;
     for (const QGroupBox* box : {GroupBox1, GroupBox2, Options})
         if (metrics.horizontalAdvance(box->title()) + metrics.height() > box->width())
@@ -195,9 +210,27 @@ bool TForm1::FitsAt(const QFont& face, const QHash<const QAbstractButton*, int>&
     return true;
 }
 
-// The desktop's sans face at the largest size, up to that of the window's
-// original 8-point face, at which everything fits; labels take the size of
-// their text.
+// The 8-point text in an Arial-metric face, which the layout fits; labels
+// take the size of their text.
+void TForm1::ChooseFont()
+{
+    const QFont face = ArialMetricFont(FontPixels);
+    if (!HasArialMetrics(face)) {
+        FitFont();
+        return;
+    }
+    setFont(face);
+    SizeLabelsToText();
+}
+
+void TForm1::SizeLabelsToText()
+{
+    for (QLabel* label : findChildren<QLabel*>())
+        label->adjustSize();
+}
+
+// The desktop's sans face at the largest size, up to the 8-point text's, at
+// which everything fits.
 void TForm1::FitFont()
 {
     const QFontMetrics current = fontMetrics();
@@ -210,15 +243,13 @@ void TForm1::FitFont()
     const int scaled = static_cast<int>(std::lround(double(QFontInfo(font()).pixelSize()) * TemperatureTextRoom() /
                                                     WidestTemperatureWidth(current)));
     QFont face = QApplication::font();
-    for (int pixels = std::clamp(scaled, SmallestFontPixels, LargestFontPixels); pixels >= SmallestFontPixels;
-         --pixels) {
+    for (int pixels = std::clamp(scaled, SmallestFontPixels, FontPixels); pixels >= SmallestFontPixels; --pixels) {
         face.setPixelSize(pixels);
         if (FitsAt(face, overhead))
             break;
     }
     setFont(face);
-    for (QLabel* label : findChildren<QLabel*>())
-        label->adjustSize();
+    SizeLabelsToText();
 }
 
 void TForm1::FormCreate()
@@ -262,6 +293,14 @@ void TForm1::ConnectEvents()
     connect(Linearization, &QCheckBox::toggled, this, &TForm1::LinearizationClick);
     connect(Calculate, &QPushButton::clicked, this, &TForm1::CalculateClick);
     connect(Print, &QPushButton::clicked, this, &TForm1::PrintClick);
+}
+
+// The desktop can switch between light and dark while the program runs.
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        ShowInAccent(*Label8, AboutLinkColour, LinkContrast);
+    QWidget::changeEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -93,12 +93,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();
     int TemperatureTextRoom() const;
     bool FitsAt(const QFont& face, const QHash<const QAbstractButton*, int>& overhead) const;
+    void ChooseFont();
     void FitFont();
+    void SizeLabelsToText();
     void ConnectEvents();
     void SetKeyboardOrder();
     void UpdateWiringTabStop();

@@ -64,9 +64,13 @@ void TForm1::MoveAmongOptions(QWidget* from, int step)
     const QList<QAbstractButton*> options{Three_wire, Two_wire, Linearization};
     const auto count = options.size();
     qsizetype i = options.indexOf(static_cast<QAbstractButton*>(from));
-    do
+    // Once round at most: with every option disabled there is nowhere to go.
+    qsizetype tried = 0;
+    do {
         i = (i + step + count) % count;
-    while (!options[i]->isEnabled());
+        if (++tried > count)
+            return;
+    } while (!options[i]->isEnabled());
     options[i]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     if (auto* wiring = qobject_cast<QRadioButton*>(options[i]))
         wiring->setChecked(true);

@@ -1,36 +1,34 @@
 #include "Unit2.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "AccessibleNames.h"
+#include "Contrast.h"
 #include "Maker.h"
 #include "Placement.h"
 #include "Unit1.h"
+#include "WindowFont.h"
 
 namespace {
 
 constexpr QSize ClientSize{313, 197};
 constexpr QPoint ScreenPosition{245, 161};
 const QColor TitleColour{0x00, 0x80, 0x80};  // teal
+// What large text needs to stand out from the window.
+constexpr double TitleContrast = 3.0;
 
 constexpr int TitlePixels = 21;
 constexpr int TextPixels = 13;
 constexpr int WindowFontPixels = 11;
 // Room kept between a text and the window's edge or the OK button.
 constexpr int Margin = 4;
-
-QFont PixelFont(QFont face, int pixels)
-{
-    face.setPixelSize(pixels);
-    return face;
-}
 
 // Names the labels that stay centred on their box when they take the size
 // of their text: the lines under the version are centred on the window.
@@ -60,11 +58,9 @@ void SizeToText(QLabel* label)
         label->move(box.center().x() - label->width() / 2, box.top());
 }
 
-// Arial, or a face with its metrics, or at least the desktop's sans.
 QFont TitleFont()
 {
-    QFont face = PixelFont(QApplication::font(), TitlePixels);
-    face.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QApplication::font().family()});
+    QFont face = ArialMetricFont(TitlePixels);
     face.setBold(true);
     face.setItalic(true);
     return face;
@@ -95,7 +91,7 @@ void KeepClear(QLabel* label, const QRect& button, int windowWidth)
 
 TForm2::TForm2(TForm1& mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+                           Qt::WindowCloseButtonHint),
       Form1(mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -103,20 +99,19 @@ TForm2::TForm2(TForm1& mainWindow)
     setWindowIcon(NoIcon());
     // Closing the main window ends the program even if this one is up.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(PixelFont(QApplication::font(), WindowFontPixels));
+    setFont(ArialMetricFont(WindowFontPixels));
     setFixedSize(ClientSize);
-    move(ScreenPosition);
+    PlaceOnScreen(*this, ScreenPosition);
     CreateControls();
+    Form1.installEventFilter(this);
     NameForAssistiveTechnology(*this);
 }
 
 void TForm2::CreateControls()
 {
-    const QFont text = PixelFont(QApplication::font(), TextPixels);
+    const QFont text = ArialMetricFont(TextPixels);
     Label1 = CentredLabel(this, "Label1", {36, 17, 240, 24}, QStringLiteral("Tarvelle ..."), TitleFont());
-    QPalette titlePalette = Label1->palette();
-    titlePalette.setColor(QPalette::WindowText, TitleColour);
-    Label1->setPalette(titlePalette);
+    ShowInAccent(*Label1, TitleColour, TitleContrast);
     Label2 = Label(this, "Label2", {125, 50, 3, 16}, QString(), text);
     Label3 = Label(this, "Label3", {125, 74, 68, 16}, Maker::ReleaseDate, text);
     Label4 = CentredLabel(this, "Label4", {46, 98, 225, 16}, Maker::Notice, text);
@@ -174,10 +169,43 @@ bool TForm2::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// Up again, above the main window and with the keyboard, after a window
+// manager minimized it or the user clicked the disabled main window.
+void TForm2::ComeBack()
+{
+    if (Form1.isEnabled())
+        return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+// While this window is up the main window is disabled: whatever activates
+// the main window brings this one back instead.
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &Form1 && event->type() == QEvent::WindowActivate && !Form1.isEnabled())
+        // After the activation in hand is over, not inside it.
+        QMetaObject::invokeMethod(this, &TForm2::ComeBack, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+// The desktop can switch between light and dark while the program runs.
+void TForm2::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        ShowInAccent(*Label1, TitleColour, TitleContrast);
+    QWidget::changeEvent(event);
+}
+
 // Not every platform activates a window as it shows it, and the main window
 // gives up the keyboard only when this one takes it.
 void TForm2::showEvent(QShowEvent* event)
 {
+    // A dialog of the main window: kept above it, but not above other
+    // programs, and minimized and restored with it.
+    windowHandle()->setTransientParent(Form1.windowHandle());
     if (!labelsSized_)
         SizeLabelsToText();
     FormActivate();

@@ -32,12 +32,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
     void SizeLabelsToText();
+    void ComeBack();
 
     TForm1& Form1;
     bool labelsSized_ = false;

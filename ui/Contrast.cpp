@@ -1,0 +1,59 @@
+#include "Contrast.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A colour channel, 0 to 255, on the linear scale light adds up on.
+double Linear(int channel)
+{
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * Linear(rgb.red()) + 0.7152 * Linear(rgb.green()) + 0.0722 * Linear(rgb.blue());
+}
+
+// Keeps a ratio finite for black: the flare a screen adds to every colour.
+constexpr double Flare = 0.05;
+constexpr int LightestHsl = 255;
+
+bool IsDark(const QPalette& palette)
+{
+    return RelativeLuminance(palette.color(QPalette::WindowText)) > RelativeLuminance(palette.color(QPalette::Window));
+}
+
+QColor AccentOn(const QPalette& palette, const QColor& classic, double minimumContrast)
+{
+    if (!IsDark(palette))
+        return classic;
+    const QColor window = palette.color(QPalette::Window);
+    const QColor hsl = classic.toHsl();
+    QColor shade = classic;
+    for (int lightness = hsl.lightness(); ContrastRatio(shade, window) < minimumContrast && lightness < LightestHsl;)
+        shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), ++lightness);
+    return shade;
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second)
+{
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + Flare) / (std::min(a, b) + Flare);
+}
+
+void ShowInAccent(QWidget& text, const QColor& classic, double minimumContrast)
+{
+    QPalette palette = text.palette();
+    palette.setColor(QPalette::WindowText, AccentOn(text.window()->palette(), classic, minimumContrast));
+    text.setPalette(palette);
+}

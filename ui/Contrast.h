@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+// The contrast ratio of two colours as the Web Content Accessibility
+// Guidelines define it: from 1 (equal) to 21 (black on white).
+double ContrastRatio(const QColor& first, const QColor& second);
+
+// Draws `text` in `classic` on a light window; on a dark one, light text on
+// a dark window, in the least lightened shade of its hue that stands out
+// from the window by `minimumContrast`.
+void ShowInAccent(QWidget& text, const QColor& classic, double minimumContrast);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 
+#include "BothWindows.h"
 #include "ClassicStyle.h"
 #include "Contrast.h"
 #include "Maker.h"
@@ -92,19 +93,11 @@ private slots:
 
     void init()
     {
-        Form1 = std::make_unique<TForm1>();
-        Form2 = new TForm2(*Form1);
-        Form1->AboutWindow = Form2;
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1.get()));
+        QVERIFY(ShowBothWindows(Form1, Form2));
         QVERIFY(!Form2->isVisible());
     }
 
-    void cleanup()
-    {
-        delete Form2;
-        Form1.reset();
-    }
+    void cleanup() { DestroyBothWindows(Form1, Form2); }
 
     void clickingAboutShowsItOverADisabledMainWindow()
     {

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "BothWindows.h"
 #include "FormDriver.h"
 #include "Maker.h"
 #include "Unit1.h"
@@ -135,18 +136,10 @@ class AccessibilityTest : public QObject {
 private slots:
     void init()
     {
-        Form1 = std::make_unique<TForm1>();
-        Form2 = new TForm2(*Form1);
-        Form1->AboutWindow = Form2;
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1.get()));
+        QVERIFY(ShowBothWindows(Form1, Form2));
     }
 
-    void cleanup()
-    {
-        delete Form2;
-        Form1.reset();
-    }
+    void cleanup() { DestroyBothWindows(Form1, Form2); }
 
     void everyControlReadsItsNameAndRole_data()
     {

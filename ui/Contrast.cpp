@@ -1,5 +1,6 @@
 #include "Contrast.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -51,9 +52,42 @@ double ContrastRatio(const QColor& first, const QColor& second)
     return (std::max(a, b) + Flare) / (std::min(a, b) + Flare);
 }
 
+namespace {
+
+// Owned by the text; colours it anew whenever its window's palette changes.
+class Accent final : public QObject {
+public:
+    Accent(QWidget& text, const QColor& classic, double minimumContrast)
+        : QObject(&text), text_(text), classic_(classic), minimumContrast_(minimumContrast)
+    {
+        text.window()->installEventFilter(this);
+        Apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            Apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Apply()
+    {
+        QPalette palette = text_.palette();
+        palette.setColor(QPalette::WindowText, AccentOn(text_.window()->palette(), classic_, minimumContrast_));
+        text_.setPalette(palette);
+    }
+
+    QWidget& text_;
+    QColor classic_;
+    double minimumContrast_;
+};
+
+} // namespace
+
 void ShowInAccent(QWidget& text, const QColor& classic, double minimumContrast)
 {
-    QPalette palette = text.palette();
-    palette.setColor(QPalette::WindowText, AccentOn(text.window()->palette(), classic, minimumContrast));
-    text.setPalette(palette);
+    new Accent(text, classic, minimumContrast);
 }

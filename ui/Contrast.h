@@ -10,5 +10,6 @@ double ContrastRatio(const QColor& first, const QColor& second);
 
 // Draws `text` in `classic` on a light window; on a dark one, light text on
 // a dark window, in the least lightened shade of its hue that stands out
-// from the window by `minimumContrast`.
+// from the window by `minimumContrast`. The shade follows the window's
+// palette when the desktop switches between light and dark.
 void ShowInAccent(QWidget& text, const QColor& classic, double minimumContrast);

@@ -295,14 +295,6 @@ void TForm1::ConnectEvents()
     connect(Print, &QPushButton::clicked, this, &TForm1::PrintClick);
 }
 
-// The desktop can switch between light and dark while the program runs.
-void TForm1::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange)
-        ShowInAccent(*Label8, AboutLinkColour, LinkContrast);
-    QWidget::changeEvent(event);
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Label8 && event->type() == QEvent::MouseButtonRelease) {

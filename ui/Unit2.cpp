@@ -191,14 +191,6 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The desktop can switch between light and dark while the program runs.
-void TForm2::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange)
-        ShowInAccent(*Label1, TitleColour, TitleContrast);
-    QWidget::changeEvent(event);
-}
-
 // Not every platform activates a window as it shows it, and the main window
 // gives up the keyboard only when this one takes it.
 void TForm2::showEvent(QShowEvent* event)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "arithmetic_fault.h"
@@ -71,6 +72,16 @@ public:
     void Warn(std::string_view message) override { warnings.emplace_back(message); }
     bool ThreeWire() const override { return case_.threeWire; }
     bool Linearization() const override { return case_.linearization; }
+
+    // What the run showed, as the x87 build's probe reports it; each edit is
+    // written once at most.
+    outcomes::Outcome Shown(std::string fault) const
+    {
+        outcomes::Outcome shown{{}, warnings.empty() ? std::string() : warnings.front(), std::move(fault)};
+        for (Edit edit : writes)
+            shown.writes.emplace_back(static_cast<int>(edit), Text(edit));
+        return shown;
+    }
 
     std::vector<Edit> writes;
     std::vector<std::string> warnings;
@@ -159,9 +170,11 @@ void Run(const Case& c)
 {
     RecordingView view(c);
     std::optional<bool> complete;
+    std::string fault;
     try {
         complete = tarvelle::RunCalculate(view);
-    } catch (const tarvelle::ArithmeticFault&) {
+    } catch (const tarvelle::ArithmeticFault& raised) {
+        fault = raised.what();
         // A fault ends the command where it happened, with no warning. Only
         // reading a temperature too large for the extended range may fault:
         // a range the design accepts is one it computes without a fault.
@@ -227,8 +240,7 @@ void Run(const Case& c)
     if (view.writes.size() >= 2)
         CheckTemperature(view, Edit::Tmax, c.tmax, c);
 
-    const outcomes::Case typed{c.tmin, c.tmax, c.threeWire, c.linearization};
-    if (tarvelle::Probe.Calculate(typed) != tarvelle_x87::Probe.Calculate(typed))
+    if (view.Shown(fault) != tarvelle_x87::Probe.Calculate({c.tmin, c.tmax, c.threeWire, c.linearization}))
         Fail("not what the x87 unit shows", c);
 }
 

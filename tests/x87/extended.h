@@ -3,7 +3,6 @@
 // computes it, with the same interface as the program's MPFR-backed type.
 // The tests build the calculation over both and require the same outcome.
 
-#include <bit>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -11,6 +10,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+
+#include "native.h"
 
 namespace tarvelle {
 
@@ -50,20 +51,8 @@ public:
     static constexpr Extended Infinity() { return Extended(std::numeric_limits<long double>::infinity()); }
     static constexpr Extended NaN() { return Extended(std::numeric_limits<long double>::quiet_NaN()); }
 
-    static Extended FromBits(Bits bits)
-    {
-        const Layout layout{bits.significand,
-                            static_cast<std::uint16_t>(bits.exponent | (bits.negative ? SignBitMask : 0))};
-        return Extended(std::bit_cast<long double>(layout));
-    }
-    Bits ToBits() const
-    {
-        const auto layout = std::bit_cast<Layout>(value_);
-        return {(layout.signAndExponent & SignBitMask) != 0,
-                static_cast<std::uint16_t>(layout.signAndExponent & ~SignBitMask), layout.significand};
-    }
-
-    constexpr long double Native() const { return value_; }
+    static Extended FromBits(Bits bits) { return Extended(native::FromBits(bits)); }
+    Bits ToBits() const { return native::ToBits<Bits>(value_); }
 
     friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
     friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
@@ -86,13 +75,6 @@ public:
     friend std::uint64_t RoundToInteger(Extended a) { return static_cast<std::uint64_t>(std::rint(a.value_)); }
 
 private:
-    struct Layout {
-        std::uint64_t significand;
-        std::uint16_t signAndExponent;
-        std::uint8_t padding[sizeof(long double) - 10]{};
-    };
-    static constexpr std::uint16_t SignBitMask = 0x8000;
-
     static void RaiseOverflow();
 
     long double value_ = 0;

@@ -23,6 +23,7 @@
 #include "Maker.h"
 #include "Placement.h"
 #include "Pictures.h"
+#include "ResultEdit.h"
 #include "WindowFont.h"
 
 namespace {
@@ -39,21 +40,23 @@ constexpr double LinkContrast = 4.5;
 // first, until every caption fits its box.
 constexpr int FontPixels = 11;
 constexpr int SmallestFontPixels = 7;
-// Qt keeps this many pixels free on either side of a line edit's text.
-constexpr int LineEditTextMargin = 2;
 
 QLabel* Label(QWidget* parent, const char* name, QRect box, const QString& caption)
 {
     return Placed(new QLabel(caption, parent), name, box);
 }
 
-QLineEdit* Edit(QWidget* parent, const char* name, QRect box, bool readOnly = true)
+// A result: clicked to copy from, but passed by with Tab.
+QLineEdit* Edit(QWidget* parent, const char* name, QRect box)
 {
-    auto* edit = Placed(new QLineEdit(parent), name, box);
-    edit->setReadOnly(readOnly);
-    // Result edits can be clicked to copy from, but Tab passes them by.
-    edit->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+    auto* edit = Placed(new ResultEdit(parent), name, box);
+    edit->setFocusPolicy(Qt::ClickFocus);
     return edit;
+}
+
+QLineEdit* TemperatureEdit(QWidget* parent, const char* name, QRect box)
+{
+    return Placed(new QLineEdit(parent), name, box);
 }
 
 QPushButton* PictureButton(QWidget* parent, const char* name, QRect box, const QString& caption, const QIcon& picture)
@@ -163,8 +166,8 @@ void TForm1::CreateControls()
     Print = PictureButton(this, "Print", {331, 188, 122, 25}, QStringLiteral("     &Print results       "),
                           PrintPicture());
 
-    Tmin = Edit(this, "Tmin", {20, 56, 52, 21}, false);
-    Tmax = Edit(this, "Tmax", {112, 56, 52, 21}, false);
+    Tmin = TemperatureEdit(this, "Tmin", {20, 56, 52, 21});
+    Tmax = TemperatureEdit(this, "Tmax", {112, 56, 52, 21});
     for (QLineEdit* temperature : {Tmin, Tmax}) {
         temperature->setMaxLength(TemperatureMaxLength);
         temperature->setValidator(new FirstLineValidator(temperature));

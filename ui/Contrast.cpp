@@ -26,23 +26,6 @@ double RelativeLuminance(const QColor& colour)
 constexpr double Flare = 0.05;
 constexpr int LightestHsl = 255;
 
-bool IsDark(const QPalette& palette)
-{
-    return RelativeLuminance(palette.color(QPalette::WindowText)) > RelativeLuminance(palette.color(QPalette::Window));
-}
-
-QColor AccentOn(const QPalette& palette, const QColor& classic, double minimumContrast)
-{
-    if (!IsDark(palette))
-        return classic;
-    const QColor window = palette.color(QPalette::Window);
-    const QColor hsl = classic.toHsl();
-    QColor shade = classic;
-    for (int lightness = hsl.lightness(); ContrastRatio(shade, window) < minimumContrast && lightness < LightestHsl;)
-        shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), ++lightness);
-    return shade;
-}
-
 } // namespace
 
 double ContrastRatio(const QColor& first, const QColor& second)
@@ -52,7 +35,28 @@ double ContrastRatio(const QColor& first, const QColor& second)
     return (std::max(a, b) + Flare) / (std::min(a, b) + Flare);
 }
 
+bool IsDark(const QPalette& palette)
+{
+    return RelativeLuminance(palette.color(QPalette::WindowText)) > RelativeLuminance(palette.color(QPalette::Window));
+}
+
+QColor LightenedToStandOut(const QColor& colour, const QColor& background, double minimumContrast)
+{
+    const QColor hsl = colour.toHsl();
+    QColor shade = colour;
+    for (int lightness = hsl.lightness(); ContrastRatio(shade, background) < minimumContrast && lightness < LightestHsl;)
+        shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), ++lightness);
+    return shade;
+}
+
 namespace {
+
+QColor AccentOn(const QPalette& palette, const QColor& classic, double minimumContrast)
+{
+    if (!IsDark(palette))
+        return classic;
+    return LightenedToStandOut(classic, palette.color(QPalette::Window), minimumContrast);
+}
 
 // Owned by the text; colours it anew whenever its window's palette changes.
 class Accent final : public QObject {

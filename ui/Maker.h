@@ -5,8 +5,8 @@
 // Who makes Tarvelle, as the title bar, the About window and the printed
 // report name it.
 namespace Maker {
-inline const QString Notice = QStringLiteral("\u00A9 2026 The Tarvelle developers");
-inline const QString WebAddress = QStringLiteral("tarvelle.example.org");
-inline const QString ContactAddress = QStringLiteral("support@tarvelle.example.org");
-inline const QString ReleaseDate = QStringLiteral("14 December 2026");
+inline const QString Notice = QStringLiteral("Copyright \u00A9 2026 Tarvelle developers");
+inline const QString WebAddress = QStringLiteral("tarvelle.test");
+inline const QString ContactAddress = QStringLiteral("info@tarvelle.test");
+inline const QString ReleaseDate = QStringLiteral("2026-12-14");
 } // namespace Maker

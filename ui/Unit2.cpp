@@ -30,32 +30,11 @@ constexpr int WindowFontPixels = 11;
 // Room kept between a text and the window's edge or the OK button.
 constexpr int Margin = 4;
 
-// Names the labels that stay centred on their box when they take the size
-// of their text: the lines under the version are centred on the window.
-const char* const CentredProperty = "centredOnItsBox";
-
 QLabel* Label(QWidget* parent, const char* name, QRect box, const QString& caption, const QFont& face)
 {
     auto* label = Placed(new QLabel(caption, parent), name, box);
     label->setFont(face);
     return label;
-}
-
-QLabel* CentredLabel(QWidget* parent, const char* name, QRect box, const QString& caption, const QFont& face)
-{
-    auto* label = Label(parent, name, box, caption, face);
-    label->setProperty(CentredProperty, true);
-    return label;
-}
-
-// Sizes a label placed at its box to its text, keeping its left edge or,
-// when it is centred, its centre.
-void SizeToText(QLabel* label)
-{
-    const QRect box = label->geometry();
-    label->adjustSize();
-    if (label->property(CentredProperty).toBool())
-        label->move(box.center().x() - label->width() / 2, box.top());
 }
 
 QFont TitleFont()
@@ -110,17 +89,17 @@ TForm2::TForm2(TForm1& mainWindow)
 void TForm2::CreateControls()
 {
     const QFont text = ArialMetricFont(TextPixels);
-    Label1 = CentredLabel(this, "Label1", {36, 17, 240, 24}, QStringLiteral("Tarvelle ..."), TitleFont());
+    Label1 = Label(this, "Label1", {36, 17, 240, 24}, QStringLiteral("Tarvelle ..."), TitleFont());
     ShowInAccent(*Label1, TitleColour, TitleContrast);
     Label2 = Label(this, "Label2", {125, 50, 3, 16}, QString(), text);
     Label3 = Label(this, "Label3", {125, 74, 68, 16}, Maker::ReleaseDate, text);
-    Label4 = CentredLabel(this, "Label4", {46, 98, 225, 16}, Maker::Notice, text);
+    Label4 = Label(this, "Label4", {46, 98, 225, 16}, Maker::Notice, text);
 
     Panel1 = Placed(new QFrame(this), "Panel1", {4, 125, 305, 2});
     Panel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    Label6 = CentredLabel(this, "Label6", {122, 136, 73, 16}, Maker::WebAddress, text);
-    Label5 = CentredLabel(this, "Label5", {119, 156, 80, 16}, Maker::ContactAddress, text);
+    Label6 = Label(this, "Label6", {122, 136, 73, 16}, Maker::WebAddress, text);
+    Label5 = Label(this, "Label5", {119, 156, 80, 16}, Maker::ContactAddress, text);
 
     OK = Placed(new QPushButton(QStringLiteral("OK"), this), "OK", {232, 164, 73, 25});
     // Enter presses OK as Space does; Escape is left to do nothing.
@@ -135,7 +114,7 @@ void TForm2::CreateControls()
 void TForm2::SizeLabelsToText()
 {
     for (QLabel* label : {Label1, Label3, Label4, Label6, Label5}) {
-        SizeToText(label);
+        label->adjustSize();
         KeepClear(label, OK->geometry(), width());
     }
     labelsSized_ = true;

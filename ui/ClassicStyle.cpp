@@ -14,11 +14,11 @@ constexpr int LabelSpacing = 3;
 // Qt's own line-edit margin would leave two: a 52-pixel edit then shows a
 // whole "+000.000" at 8 points.
 constexpr int EditTextGain = 1;
-// How far an indicator's outer ring is lightened from a dark window. The
-// ring is drawn smoothed, its most covered pixels about seven eighths
-// covered; a line of 4.5:1 keeps them above the 3:1 a control's outline
-// needs to be seen.
-constexpr double IndicatorRingContrast = 4.5;
+// What a control's outline needs to stand out from a dark window.
+constexpr double IndicatorOutlineContrast = 3.0;
+// The dot of a selected radio button, as far in from its ring as the base
+// style draws it.
+constexpr int RadioDotInset = 4;
 
 } // namespace
 
@@ -47,19 +47,43 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                                  const QWidget* widget) const
 {
     const auto* indicator = qstyleoption_cast<const QStyleOptionButton*>(option);
-    if (indicator && (element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox) &&
-        IsDark(option->palette)) {
-        // The outer ring's upper left is drawn in the dark shade and its
-        // lower right in the light one, both too close to a dark window.
-        QStyleOptionButton outlined = *indicator;
-        const QColor window = option->palette.color(QPalette::Window);
-        for (QPalette::ColorRole ring : {QPalette::Dark, QPalette::Light})
-            outlined.palette.setColor(ring, LightenedToStandOut(option->palette.color(ring), window,
-                                                                IndicatorRingContrast));
-        QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
-        return;
+    if (indicator && IsDark(option->palette)) {
+        const QColor outline = LightenedToStandOut(option->palette.color(QPalette::Dark),
+                                                   option->palette.color(QPalette::Window), IndicatorOutlineContrast);
+        if (element == PE_IndicatorRadioButton) {
+            DrawRadioIndicator(*indicator, outline, painter);
+            return;
+        }
+        if (element == PE_IndicatorCheckBox) {
+            // The frame's outer line is drawn in the dark shade at its upper
+            // left and the light one at its lower right.
+            QStyleOptionButton outlined = *indicator;
+            for (QPalette::ColorRole line : {QPalette::Dark, QPalette::Light})
+                outlined.palette.setColor(line, outline);
+            QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
+            return;
+        }
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// A flat ring with crisp pixels: the base style's sunken ring is drawn
+// smoothed, and no shade of its half-covered pixels would stand out all
+// round.
+void ClassicStyle::DrawRadioIndicator(const QStyleOptionButton& radio, const QColor& outline, QPainter* painter) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const bool pressable = radio.state.testFlag(State_Enabled) && !radio.state.testFlag(State_Sunken);
+    painter->setPen(QPen(outline, 1));
+    painter->setBrush(radio.palette.brush(pressable ? QPalette::Base : QPalette::Button));
+    painter->drawEllipse(radio.rect.adjusted(0, 0, -1, -1));
+    if (radio.state.testFlag(State_On)) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(radio.palette.brush(QPalette::Text));
+        painter->drawEllipse(radio.rect.adjusted(RadioDotInset, RadioDotInset, -RadioDotInset, -RadioDotInset));
+    }
+    painter->restore();
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

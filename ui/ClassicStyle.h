@@ -24,5 +24,6 @@ public:
                      const QWidget* widget = nullptr) const override;
 
 private:
+    void DrawRadioIndicator(const QStyleOptionButton& radio, const QColor& outline, QPainter* painter) const;
     void DrawButtonBevel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
 };

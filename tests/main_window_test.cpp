@@ -1,5 +1,6 @@
 // The main window driven as a user drives it: keys and clicks in, texts,
 // states and boxes out.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -9,8 +10,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSet>
 #include <QScreen>
 #include <QStyleOptionFrame>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
@@ -19,7 +24,10 @@
 #include <memory>
 
 #include "ClassicStyle.h"
+#include "Contrast.h"
 #include "FormDriver.h"
+#include "Placement.h"
+#include "ResultEdit.h"
 #include "pictures/calculate.xpm"
 #include "pictures/print.xpm"
 
@@ -35,8 +43,6 @@ enum class Wiring { Three, Two };
 // The faces drawn to Arial's widths, which the window's layout is made for.
 const QStringList ArialMetricFaces{"Arial", "Liberation Sans", "Arimo"};
 constexpr int EightPointPixels = 11;
-// Qt keeps this many pixels free on either side of a line edit's text.
-constexpr int LineEditTextMargin = 2;
 
 bool ArialMetricFaceInstalled()
 {
@@ -176,6 +182,106 @@ QStringList Texts(const QList<QLineEdit*>& edits)
     return texts;
 }
 
+// Where an edit draws its text: inside its frame, as the style places it.
+QRect EditContents(const QLineEdit* edit)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
+}
+
+// What `widget` shows in `area`, in device pixels.
+QImage Shown(QWidget* widget, const QRect& area)
+{
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shown.devicePixelRatio();
+    QImage part = shown.copy(QRect(area.topLeft() * scale, area.size() * scale));
+    part.setDevicePixelRatio(1);
+    return part;
+}
+
+// The band of an edit's contents its text is drawn in, Qt's margin in from
+// either side.
+QRect TextLine(const QLineEdit* edit)
+{
+    return EditContents(edit).adjusted(LineEditTextMargin, 0, -LineEditTextMargin, 0);
+}
+
+// `text` in `font` as an edit draws a text that starts at its left: on the
+// edit's ground, at the start of its text line, centred as the edit
+// centres a line; in device pixels, the size of the line.
+QImage DrawnFromTheStart(const QLineEdit* edit, const QFont& font, const QString& text)
+{
+    const QRect line = TextLine(edit);
+    const qreal scale = edit->devicePixelRatioF();
+    QImage drawn(line.size() * scale, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(edit->palette().color(QPalette::Base));
+    const QFontMetrics metrics(font);
+    const int height = std::max(metrics.boundingRect(text).height(), metrics.height());
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(edit->palette().color(QPalette::Text));
+    painter.drawText(QPoint(0, (line.height() - height + 1) / 2 + metrics.ascent()), text);
+    painter.end();
+    drawn.setDevicePixelRatio(1);
+    return drawn;
+}
+
+// The device pixels round the edge of `image`.
+QList<QColor> OutermostRing(const QImage& image)
+{
+    QList<QColor> ring;
+    for (int x = 0; x < image.width(); ++x)
+        ring << image.pixelColor(x, 0) << image.pixelColor(x, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y)
+        ring << image.pixelColor(0, y) << image.pixelColor(image.width() - 1, y);
+    return ring;
+}
+
+// Whether the pixels of `image` that stand out from `ground` by `ratio`
+// enclose its middle: no way leads there from the edge through the others,
+// step by step sideways or up and down.
+bool OutlineEncloses(const QImage& image, const QColor& ground, double ratio)
+{
+    const QRect all = image.rect();
+    QList<QPoint> todo;
+    QSet<QPoint> reached;
+    auto reach = [&](QPoint at) {
+        if (all.contains(at) && !reached.contains(at) && ContrastRatio(image.pixelColor(at), ground) < ratio) {
+            reached.insert(at);
+            todo.append(at);
+        }
+    };
+    for (int x = 0; x < image.width(); ++x)
+        reach({x, 0}), reach({x, image.height() - 1});
+    for (int y = 0; y < image.height(); ++y)
+        reach({0, y}), reach({image.width() - 1, y});
+    while (!todo.isEmpty()) {
+        const QPoint at = todo.takeLast();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            reach(at + step);
+    }
+    return !reached.contains(all.center());
+}
+
+// The palette of GTK's Adwaita-dark as Qt's gtk3 platform theme reads it.
+QPalette AdwaitaDark()
+{
+    QPalette palette = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {
+        {QPalette::Window, 0x323232}, {QPalette::WindowText, 0xf0f0f0}, {QPalette::Base, 0x242424},
+        {QPalette::Text, 0xf0f0f0},   {QPalette::Button, 0x323232},     {QPalette::ButtonText, 0xf0f0f0},
+        {QPalette::Light, 0x4b4b4b},  {QPalette::Midlight, 0x2a2a2a},   {QPalette::Mid, 0x262626},
+        {QPalette::Dark, 0x212121},   {QPalette::Shadow, 0x191919},
+    };
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const auto& [role, colour] : roles)
+            palette.setColor(group, role, colour);
+    return palette;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -279,11 +385,7 @@ private slots:
         }
         for (const QGroupBox* box : form->findChildren<QGroupBox*>())
             QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) < box->width(), qPrintable(box->objectName()));
-        QStyleOptionFrame frame;
-        frame.initFrom(form->Tmin);
-        frame.lineWidth = form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, form->Tmin);
-        const int textRoom = form->style()->subElementRect(QStyle::SE_LineEditContents, &frame, form->Tmin).width() -
-                             2 * LineEditTextMargin;
+        const int textRoom = EditContents(form->Tmin).width() - 2 * LineEditTextMargin;
         for (const char* widest : {"-200.000", "+000.000"})
             QVERIFY2(form->Tmin->fontMetrics().horizontalAdvance(widest) <= textRoom, widest);
         QVERIFY(QFontInfo(form->font()).pixelSize() >= 8);
@@ -401,6 +503,36 @@ private slots:
             QCOMPARE(form->pos().y(), available.top());
     }
 
+    // Once the window manager has put a frame round the window, the frame
+    // keeps to the screen as the window did.
+    void theWindowsFrameIsPlacedWithinTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("placed");
+        QTest::newRow("room enough") << QRect(0, 0, 1280, 1024) << QPoint(237, 139) << QSize(463, 250) << QPoint(237, 139);
+        QTest::newRow("at 2x, past the right") << QRect(0, 0, 640, 512) << QPoint(237, 139) << QSize(463, 240)
+                                               << QPoint(177, 139);
+        QTest::newRow("past the bottom") << QRect(0, 0, 640, 300) << QPoint(100, 139) << QSize(463, 240)
+                                         << QPoint(100, 60);
+        QTest::newRow("below a panel") << QRect(0, 30, 1280, 994) << QPoint(237, 10) << QSize(463, 250)
+                                       << QPoint(237, 30);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 400, 200) << QPoint(237, 139) << QSize(463, 250)
+                                                << QPoint(0, 0);
+        QTest::newRow("second screen") << QRect(1280, 0, 800, 600) << QPoint(1900, 139) << QSize(463, 250)
+                                       << QPoint(1617, 139);
+    }
+
+    void theWindowsFrameIsPlacedWithinTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, position);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, placed);
+        QCOMPARE(PlaceWithin(available, position, frame), placed);
+    }
+
     void accessKeyLabelsShowTheirLetterUnderlined()
     {
         QCOMPARE(form->Label1->text(), QStringLiteral("&Minimum"));
@@ -449,6 +581,168 @@ private slots:
         QCOMPARE(form->Pt100_max->text(), QStringLiteral(" 138.500"));
         QCOMPARE(Texts(Results()), shown);
         QVERIFY(ResultsFresh());
+    }
+
+    // Each result is shown as the number it holds. A text that fits is drawn
+    // as any edit draws it; one of nine or ten characters whole, in a
+    // narrower form of the window's face; a longer one from its first
+    // character up to an ellipsis. The edit holds the whole text all the
+    // same, and says it in its tooltip and to a screen reader.
+    void everyResultShowsTheNumberItHolds_data()
+    {
+        QTest::addColumn<QString>("tmin");
+        QTest::addColumn<QString>("tmax");
+        QTest::addColumn<Wiring>("wiring");
+        QTest::addColumn<bool>("linearization");
+        QTest::addColumn<QStringList>("overEight");  // the texts longer than eight characters
+        QTest::newRow("0 ... 100") << "0" << "100" << Wiring::Three << true << QStringList{};
+        QTest::newRow("9 characters") << "0" << "0.1" << Wiring::Two << true
+                                      << QStringList{"33677.755", "10000.000"};
+        QTest::newRow("10 characters") << "684" << "684.006" << Wiring::Three << true
+                                       << QStringList{"447307.675", "10000.000", "447309.347", "10000.000"};
+        QTest::newRow("11 and 14 characters") << "19e-8" << "74e-8" << Wiring::Two << true
+                                              << QStringList{"51192665.55", "7744069261.500", "10000.000"};
+        QTest::newRow("18 characters") << "23e-14" << "35e-14" << Wiring::Three << true
+                                       << QStringList{"234472267333636.34"};
+        QTest::newRow("22 characters") << "23e-18" << "47e-18" << Wiring::Two << false
+                                       << QStringList{"1585267068834414490.00"};
+    }
+
+    void everyResultShowsTheNumberItHolds()
+    {
+        QFETCH(QString, tmin);
+        QFETCH(QString, tmax);
+        QFETCH(Wiring, wiring);
+        QFETCH(bool, linearization);
+        QFETCH(QStringList, overEight);
+        Choose(wiring, linearization);
+        QVERIFY(!CalculateRange(tmin, tmax).seen);
+        QStringList longTexts;
+        for (QLineEdit* edit : QList<QLineEdit*>{form->Pt100_min, form->Pt100_max} + Results()) {
+            if (!edit->isVisible())
+                continue;
+            const QString text = edit->text();
+            const QString name = edit->objectName() + " " + text;
+            QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Value), text);
+            if (text.size() <= 8) {
+                QVERIFY2(edit->toolTip().isEmpty(), qPrintable(name));
+                QLineEdit plain(text, edit->parentWidget());
+                plain.setGeometry(edit->geometry());
+                plain.setReadOnly(true);
+                QVERIFY2(Shown(edit, edit->rect()) == Shown(&plain, plain.rect()), qPrintable(name));
+                continue;
+            }
+            longTexts << text;
+            QCOMPARE(edit->toolTip(), text);
+            const QImage shown = Shown(edit, TextLine(edit));
+            if (text.size() <= 10) {
+                QVERIFY2(shown == DrawnFromTheStart(edit, edit->font(), text), qPrintable(name));
+                QCOMPARE(QFontInfo(edit->font()).family(), QFontInfo(form->font()).family());
+                QCOMPARE(QFontInfo(edit->font()).pixelSize(), QFontInfo(form->font()).pixelSize());
+                QVERIFY2(edit->font().stretch() >= ResultEdit::NarrowestStretch, qPrintable(name));
+                continue;
+            }
+            QCOMPARE(edit->font(), form->font());
+            qsizetype leading = text.size() - 1;
+            while (leading > 0 && shown != DrawnFromTheStart(edit, edit->font(), text.left(leading) + u'\u2026'))
+                --leading;
+            QVERIFY2(leading >= 4, qPrintable(name + " shows " + QString::number(leading) + " characters"));
+        }
+        QCOMPARE(longTexts, overEight);
+    }
+
+    // Copied from, a cut result gives its whole text, and its selection is
+    // shown over what is drawn.
+    void aCutResultCopiesWhole()
+    {
+        Choose(Wiring::Two, true);
+        CalculateRange("19e-8", "74e-8");
+        QTest::mouseClick(form->Rlin1, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), form->Rlin1);
+        const QImage unselected = Shown(form->Rlin1, TextLine(form->Rlin1));
+        QTest::keyClick(form->Rlin1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form->Rlin1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7744069261.500"));
+        const QImage selected = Shown(form->Rlin1, TextLine(form->Rlin1));
+        const QColor highlight = form->Rlin1->palette().color(QPalette::Highlight);
+        QVERIFY(selected.pixelColor(selected.width() / 2, selected.height() / 2) == highlight ||
+                selected.pixelColor(selected.width() / 3, selected.height() / 2) == highlight);
+        QVERIFY(selected != unselected);
+    }
+
+    // Unfocused, a button's bevel reaches every edge of its rectangle; the
+    // focused one, the default button, is framed all round.
+    void buttonsAreDrawnAcrossTheirWholeRectangle_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("focused");
+        for (const char* button : {"Calculate", "Print"}) {
+            QTest::addRow("%s", button) << button << false;
+            QTest::addRow("%s focused", button) << button << true;
+        }
+    }
+
+    void buttonsAreDrawnAcrossTheirWholeRectangle()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, focused);
+        CalculateRange("0", "100");  // Print enabled
+        auto* shown = form->findChild<QPushButton*>(button);
+        (focused ? static_cast<QWidget*>(shown) : form->Tmin)->setFocus(Qt::TabFocusReason);
+        const QList<QColor> ring = OutermostRing(Shown(shown, shown->rect()));
+        const QPalette palette = shown->palette();
+        for (const QColor& pixel : ring) {
+            if (focused)
+                QCOMPARE(pixel.rgb(), palette.color(QPalette::Shadow).rgb());
+            else
+                QVERIFY(pixel.rgb() != palette.color(QPalette::Button).rgb() &&
+                        pixel.rgb() != palette.color(QPalette::Window).rgb());
+        }
+    }
+
+    // Radio rings and check-box frames as Qt's Windows style draws them on a
+    // light palette; on a dark one, lightened to stand out from the window
+    // by 3:1 all round.
+    void optionIndicatorsStandOutFromTheWindow_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << QApplication::palette() << false;
+        QTest::newRow("Adwaita-dark") << AdwaitaDark() << true;
+        QTest::newRow("black") << QPalette(QColor(Qt::black), QColor(Qt::black)) << true;
+    }
+
+    void optionIndicatorsStandOutFromTheWindow()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QApplication::setPalette(palette);
+        QTRY_COMPARE(form->palette().color(QPalette::Window), palette.color(QPalette::Window));
+        std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+        // The unselected wiring button, then the check box, unchecked so
+        // that nothing is drawn inside its frame.
+        const std::pair<QAbstractButton*, QStyle::SubElement> indicators[] = {
+            {form->Two_wire, QStyle::SE_RadioButtonIndicator}, {form->Linearization, QStyle::SE_CheckBoxIndicator}};
+        for (const auto& [option, indicator] : indicators) {
+            if (option == form->Linearization) {
+                QTest::mouseClick(form->Linearization, Qt::LeftButton);
+                form->Tmin->setFocus();
+            }
+            QStyleOptionButton drawn;
+            drawn.initFrom(option);
+            const QRect area = option->style()->subElementRect(indicator, &drawn, option);
+            const QImage shown = Shown(option, area);
+            if (dark) {
+                QVERIFY2(OutlineEncloses(shown, palette.color(QPalette::Window), 3.0), qPrintable(option->objectName()));
+                continue;
+            }
+            option->setStyle(windows.get());
+            const QImage plain = Shown(option, area);
+            option->setStyle(nullptr);
+            QVERIFY2(shown == plain, qPrintable(option->objectName()));
+        }
     }
 
     void calculatingAtStartRewritesTheDefaultsAndEndsFresh()

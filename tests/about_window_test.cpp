@@ -163,6 +163,45 @@ private slots:
         }
     }
 
+    // Each text starts at its own left edge, as a label sized to its text
+    // does, and its ink begins there.
+    void textsStartAtTheirLeftEdges()
+    {
+        QVERIFY(OpenAbout());
+        const std::pair<QLabel*, int> labels[] = {{Form2->Label1, 36}, {Form2->Label2, 125}, {Form2->Label3, 125},
+                                                  {Form2->Label4, 46}, {Form2->Label6, 122}, {Form2->Label5, 119}};
+        const QImage window = Form2->grab().toImage();
+        const qreal scale = window.devicePixelRatio();
+        const QColor ground = Form2->palette().color(QPalette::Window);
+        for (const auto& [label, left] : labels) {
+            QCOMPARE(label->x(), left);
+            const QRect band(QPoint(0, label->y()) * scale, QPoint(label->geometry().right(), label->geometry().bottom()) * scale);
+            int ink = window.width();
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x < ink && x <= band.right(); ++x)
+                    if (window.pixelColor(x, y).rgb() != ground.rgb())
+                        ink = x;
+            QVERIFY2(ink >= left * scale && ink <= (left + 3) * scale,
+                     qPrintable(label->objectName() + ": ink from " + QString::number(ink / scale)));
+        }
+    }
+
+    // OK, the window's default button, is framed round its whole rectangle.
+    void okIsFramedRoundItsWholeRectangle()
+    {
+        QVERIFY(OpenAbout());
+        const QImage shown = Form2->OK->grab().toImage();
+        const QRgb frame = Form2->OK->palette().color(QPalette::Shadow).rgb();
+        for (int x = 0; x < shown.width(); ++x) {
+            QCOMPARE(shown.pixel(x, 0), frame);
+            QCOMPARE(shown.pixel(x, shown.height() - 1), frame);
+        }
+        for (int y = 0; y < shown.height(); ++y) {
+            QCOMPARE(shown.pixel(0, y), frame);
+            QCOMPARE(shown.pixel(shown.width() - 1, y), frame);
+        }
+    }
+
     void mainWindowIgnoresClicksAndKeysWhileAboutIsUp()
     {
         QVERIFY(OpenAbout());

@@ -617,31 +617,36 @@ private slots:
         QFETCH(QStringList, overEight);
         Choose(wiring, linearization);
         QVERIFY(!CalculateRange(tmin, tmax).seen);
+        // The lengths that fit are those of the window's own face; where
+        // the desktop's sans stands in, at a smaller size, more fits.
+        const bool ownFace = ArialMetricFaceInstalled();
         QStringList longTexts;
         for (QLineEdit* edit : QList<QLineEdit*>{form->Pt100_min, form->Pt100_max} + Results()) {
             if (!edit->isVisible())
                 continue;
             const QString text = edit->text();
             const QString name = edit->objectName() + " " + text;
+            if (text.size() > 8)
+                longTexts << text;
             QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Value), text);
-            if (text.size() <= 8) {
-                QVERIFY2(edit->toolTip().isEmpty(), qPrintable(name));
-                QLineEdit plain(text, edit->parentWidget());
-                plain.setGeometry(edit->geometry());
-                plain.setReadOnly(true);
+            QLineEdit plain(text, edit->parentWidget());
+            plain.setGeometry(edit->geometry());
+            plain.setReadOnly(true);
+            if (text.size() <= 8 || (!ownFace && Shown(edit, edit->rect()) == Shown(&plain, plain.rect()))) {
                 QVERIFY2(Shown(edit, edit->rect()) == Shown(&plain, plain.rect()), qPrintable(name));
+                QVERIFY2(edit->toolTip().isEmpty(), qPrintable(name));
                 continue;
             }
-            longTexts << text;
             QCOMPARE(edit->toolTip(), text);
             const QImage shown = Shown(edit, TextLine(edit));
-            if (text.size() <= 10) {
-                QVERIFY2(shown == DrawnFromTheStart(edit, edit->font(), text), qPrintable(name));
+            if (shown == DrawnFromTheStart(edit, edit->font(), text)) {
+                QVERIFY2(!ownFace || text.size() <= 10, qPrintable(name));
                 QCOMPARE(QFontInfo(edit->font()).family(), QFontInfo(form->font()).family());
                 QCOMPARE(QFontInfo(edit->font()).pixelSize(), QFontInfo(form->font()).pixelSize());
                 QVERIFY2(edit->font().stretch() >= ResultEdit::NarrowestStretch, qPrintable(name));
                 continue;
             }
+            QVERIFY2(!ownFace || text.size() > 10, qPrintable(name));
             QCOMPARE(edit->font(), form->font());
             qsizetype leading = text.size() - 1;
             while (leading > 0 && shown != DrawnFromTheStart(edit, edit->font(), text.left(leading) + u'\u2026'))
@@ -664,10 +669,16 @@ private slots:
         QTest::keyClick(form->Rlin1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7744069261.500"));
         const QImage selected = Shown(form->Rlin1, TextLine(form->Rlin1));
-        const QColor highlight = form->Rlin1->palette().color(QPalette::Highlight);
-        QVERIFY(selected.pixelColor(selected.width() / 2, selected.height() / 2) == highlight ||
-                selected.pixelColor(selected.width() / 3, selected.height() / 2) == highlight);
-        QVERIFY(selected != unselected);
+        const QRgb highlight = form->Rlin1->palette().color(QPalette::Highlight).rgb();
+        auto highlighted = [highlight](const QImage& line) {
+            int pixels = 0;
+            for (int y = 0; y < line.height(); ++y)
+                for (int x = 0; x < line.width(); ++x)
+                    pixels += line.pixel(x, y) == highlight;
+            return pixels;
+        };
+        QCOMPARE(highlighted(unselected), 0);
+        QVERIFY(highlighted(selected) >= selected.width() * selected.height() / 8);
     }
 
     // Unfocused, a button's bevel reaches every edge of its rectangle; the

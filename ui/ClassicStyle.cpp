@@ -79,6 +79,7 @@ void ClassicStyle::DrawRadioIndicator(const QStyleOptionButton& radio, const QCo
     painter->setBrush(radio.palette.brush(pressable ? QPalette::Base : QPalette::Button));
     painter->drawEllipse(radio.rect.adjusted(0, 0, -1, -1));
     if (radio.state.testFlag(State_On)) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(Qt::NoPen);
         painter->setBrush(radio.palette.brush(QPalette::Text));
         painter->drawEllipse(radio.rect.adjusted(RadioDotInset, RadioDotInset, -RadioDotInset, -RadioDotInset));

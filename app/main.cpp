@@ -1,12 +1,20 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ClassicStyle.h"
+#include "DisplayToOpen.h"
 #include "FirstPaint.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 int main(int argc, char* argv[])
 {
+    if (!HasDisplayToOpen(argc, argv)) {
+        std::fputs("tarvelle: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n", stderr);
+        return EXIT_FAILURE;
+    }
     QApplication application(argc, argv);
     // The windows are laid out in fixed pixels: one style for every desktop,
     // whose frames and indicators leave the text its room.

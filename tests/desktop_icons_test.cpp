@@ -1,0 +1,118 @@
+// The desktop icons the build draws for the package, read back as a desktop
+// reads them and held against the picture the window sets: each is as crisp
+// as the picture, the same picture at the same place at every size.
+#include <QIcon>
+#include <QImage>
+#include <QSet>
+#include <QtTest>
+
+#include <cstdlib>
+
+#include "Pictures.h"
+
+namespace {
+
+QImage Picture()
+{
+    const QIcon bulb = LightBulbIcon();
+    return bulb.pixmap(DrawnSize(bulb)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool Transparent(QRgb pixel) { return qAlpha(pixel) == 0; }
+
+QSet<QRgb> OpaqueColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!Transparent(image.pixel(x, y)))
+                colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours;
+}
+
+// The smallest rectangle holding every opaque pixel.
+QRect OpaqueBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!Transparent(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+class DesktopIconsTest : public QObject {
+    Q_OBJECT
+
+    QImage picture;
+
+    static QImage Icon(int size)
+    {
+        return QImage(QStringLiteral(TARVELLE_ICON_DIR "/%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+    }
+
+private slots:
+    void initTestCase() { picture = Picture(); }
+
+    void icons_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%dx%d", size, size) << size;
+    }
+
+    // No pixel blends two of the picture's colours or the background, and
+    // the bulb stands where it stands in the picture, to a pixel.
+    void icons()
+    {
+        QFETCH(int, size);
+        const QImage icon = Icon(size);
+        QCOMPARE(icon.size(), QSize(size, size));
+        const QSet<QRgb> allowed = OpaqueColours(picture);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = icon.pixel(x, y);
+                if (!Transparent(pixel) && !allowed.contains(pixel))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is #%3, not a colour of the picture")
+                                         .arg(x).arg(y).arg(pixel, 8, 16, QLatin1Char('0'))));
+            }
+        }
+        const QRect drawn = OpaqueBounds(picture);
+        const QRect expected(drawn.topLeft() * size / picture.width(), drawn.size() * size / picture.width());
+        const QRect bounds = OpaqueBounds(icon);
+        const QString where = QStringLiteral("the bulb spans %1,%2 to %3,%4, not about %5,%6 to %7,%8")
+                                  .arg(bounds.left()).arg(bounds.top()).arg(bounds.right()).arg(bounds.bottom())
+                                  .arg(expected.left()).arg(expected.top()).arg(expected.right())
+                                  .arg(expected.bottom());
+        for (int edge : {bounds.left() - expected.left(), bounds.top() - expected.top(),
+                         bounds.right() - expected.right(), bounds.bottom() - expected.bottom()})
+            QVERIFY2(std::abs(edge) <= 1, qPrintable(where));
+    }
+
+    // At whole multiples of its size every pixel of the picture is a square
+    // block of whole pixels, as the window shows it on a dense screen.
+    void whole_multiples_are_blocks_of_the_picture()
+    {
+        for (int scale : {1, 2, 4, 8}) {
+            const QImage icon = Icon(picture.width() * scale);
+            for (int y = 0; y < icon.height(); ++y) {
+                for (int x = 0; x < icon.width(); ++x) {
+                    const QRgb drawn = picture.pixel(x / scale, y / scale);
+                    const QRgb pixel = icon.pixel(x, y);
+                    if (Transparent(drawn) ? !Transparent(pixel) : pixel != drawn)
+                        QFAIL(qPrintable(QStringLiteral("at %1x: pixel %2,%3 is not the picture's %4,%5")
+                                             .arg(scale).arg(x).arg(y).arg(x / scale).arg(y / scale)));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(DesktopIconsTest)
+#include "desktop_icons_test.moc"

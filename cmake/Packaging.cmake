@@ -11,7 +11,7 @@ set(TARVELLE_APP_ID io.github.tarvelle.Tarvelle)
 set(TARVELLE_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(TARVELLE_METAINFO ${TARVELLE_PACKAGING_DIR}/${TARVELLE_APP_ID}.metainfo.xml)
 set(TARVELLE_PACKAGE_BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/packaging)
-set(TARVELLE_MAINTAINER "The Tarvelle developers <support@tarvelle.example.org>")
+set(TARVELLE_MAINTAINER "The Tarvelle developers <info@tarvelle.test>")
 # The sizes desktops ask the icon theme for, menus to software centres.
 set(TARVELLE_ICON_SIZES 16 24 32 48 64 128 256)
 
@@ -106,7 +106,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVELLE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarvelle.example.org/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarvelle.test/")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The architecture the program is built for, which in a cross build is not
 # the build machine's.

@@ -1,6 +1,6 @@
 #include "arithmetic_fault.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace {
 
 const char* MessageOf(ArithmeticFault::Kind kind)
@@ -30,4 +30,4 @@ void ThrowFirstRaised(bool invalidOperation, bool divisionByZero, bool overflow)
         throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
 }
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

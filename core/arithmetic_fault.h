@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
-namespace tarvelle {
+#include "arithmetic.h"
+
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 
 // The three floating-point faults the calculation treats as fatal for one
 // command. Underflow and inexact results are part of normal arithmetic and are
@@ -24,4 +26,4 @@ private:
 // by zero, then an overflow.
 void ThrowFirstRaised(bool invalidOperation, bool divisionByZero, bool overflow);
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

@@ -6,7 +6,7 @@
 #include "preferred_values.h"
 #include "resistor_design.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace {
 
 constexpr Extended LowestTemperature = -241;                             // °C
@@ -76,4 +76,4 @@ bool RunCalculate(CalculateView& view)
     return true;
 }
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

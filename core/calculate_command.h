@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace tarvelle {
+#include "arithmetic.h"
+
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 
 // The edits the Calculate command reads and writes, in the order it writes
 // the results.
@@ -45,4 +47,4 @@ public:
 // ArithmeticFault passes through, leaving what was already written.
 bool RunCalculate(CalculateView& view);
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

@@ -8,7 +8,7 @@
 
 #include "arithmetic_fault.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace {
 
 // Decimal exponents from which a typed number is taken as infinite or as zero
@@ -235,4 +235,4 @@ std::string FixedText(Extended value, int width, int decimals)
     return text;
 }
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

@@ -5,7 +5,7 @@
 
 #include "extended.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 
 struct ParsedNumber {
     // 0 when the whole text is a number; otherwise the 1-based position of the
@@ -25,4 +25,4 @@ ParsedNumber ParseNumber(std::string_view text);
 // after the point, rounded half away from zero on its 18 significant digits.
 std::string FixedText(Extended value, int width, int decimals);
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

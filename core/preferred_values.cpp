@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace {
 
 // No entry is this far from a value it is picked for; it starts the search.
@@ -38,4 +38,4 @@ Extended DeviationPercent(Extended exact, Extended pick)
     return Trapping([=] { return Abs(pick - exact) / exact * 100; });
 }
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

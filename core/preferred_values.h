@@ -4,7 +4,7 @@
 
 #include "extended.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 
 // The standard resistor values offered for a designed resistor: the E24 and
 // E96 series of IEC 60063 merged, 0.22 Ω … 10 MΩ, strictly ascending. Indexed
@@ -35,6 +35,6 @@ int NearestPreferred(Extended x);
 // ArithmeticFault for an exact value of 0.
 Extended DeviationPercent(Extended exact, Extended pick);
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC
 
 #include "preferred_values_table.h"

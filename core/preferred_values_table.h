@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace series {
 
 // Mantissas in hundredths of the decade's first value (100 = 1.00).
@@ -62,4 +62,4 @@ consteval PreferredTable::PreferredTable()
         throw "preferred-value table must hold exactly 635 entries";
 }
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

@@ -1,6 +1,6 @@
 #include "pt100.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace {
 
 constexpr Extended R0 = 100;                                    // ohms at 0 °C
@@ -18,4 +18,4 @@ Extended Pt100Resistance(Extended T)
     return (q - (T - 100) * C * T * T * T) * R0;
 }
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

@@ -2,7 +2,7 @@
 
 #include "extended.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 
 enum class Wiring { ThreeWire, TwoWire };
 
@@ -36,4 +36,4 @@ ResistorDesign DesignResistors(const DesignInput& input);
 // be a fault or meaningless negative resistors.
 bool DesignIsMeaningful(const DesignInput& input);
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

@@ -23,10 +23,6 @@
 #include "outcomes.h"
 #include "resistor_design.h"
 
-namespace tarvelle_x87 {
-extern const outcomes::Probe Probe;
-}
-
 namespace {
 
 using tarvelle::Edit;
@@ -240,7 +236,7 @@ void Run(const Case& c)
     if (view.writes.size() >= 2)
         CheckTemperature(view, Edit::Tmax, c.tmax, c);
 
-    if (view.Shown(fault) != tarvelle_x87::Probe.Calculate({c.tmin, c.tmax, c.threeWire, c.linearization}))
+    if (view.Shown(fault) != tarvelle::x87::Probe.Calculate({c.tmin, c.tmax, c.threeWire, c.linearization}))
         Fail("not what the x87 unit shows", c);
 }
 

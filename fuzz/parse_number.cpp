@@ -16,10 +16,6 @@
 #include "number_text.h"
 #include "outcomes.h"
 
-namespace tarvelle_x87 {
-extern const outcomes::Probe Probe;
-}
-
 namespace {
 
 using tarvelle::ArithmeticFault;
@@ -134,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    if (tarvelle::Probe.ParseNumber(text) != tarvelle_x87::Probe.ParseNumber(text))
+    if (tarvelle::mpfr::Probe.ParseNumber(text) != tarvelle::x87::Probe.ParseNumber(text))
         Fail("not what the x87 build reads", text);
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "arithmetic_fault.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 
 namespace {
 
@@ -162,4 +162,4 @@ void ThrowIfFaulted()
 }
 
 } // namespace detail
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

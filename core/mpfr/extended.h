@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tarvelle {
+#include "arithmetic.h"
+#include "extended_format.h"
+#include "extended_interface.h"
+
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 
 // A number in the 80-bit extended format: a 64-bit significand, a 15-bit
 // exponent with gradual underflow, largest finite value about 1.19E4932, and
@@ -18,15 +22,6 @@ namespace tarvelle {
 // through quietly.
 class Extended {
 public:
-    // The fields of the value in the x87 memory layout: sign, exponent biased
-    // by 16383 (0 for zero and subnormal values, 32767 for infinities and
-    // NaN), and the significand with its integer bit.
-    struct Bits {
-        bool negative;
-        std::uint16_t exponent;
-        std::uint64_t significand;
-    };
-
     constexpr Extended() = default;
     // Exact: every int fits the significand.
     constexpr Extended(int value);
@@ -41,8 +36,8 @@ public:
     static constexpr Extended Infinity();
     static constexpr Extended NaN();
 
-    static constexpr Extended FromBits(Bits bits);
-    constexpr Bits ToBits() const;
+    static constexpr Extended FromBits(ExtendedBits bits);
+    constexpr ExtendedBits ToBits() const;
 
     friend Extended operator+(Extended a, Extended b);
     friend Extended operator-(Extended a, Extended b);
@@ -101,16 +96,6 @@ void ThrowIfFaulted();
 
 // ---------------------------------------------------------------------------
 
-namespace extended_format {
-inline constexpr int SignificandBits = 64;
-inline constexpr int ExponentBias = 16383;
-inline constexpr std::uint16_t SpecialExponent = 0x7FFF;
-inline constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-// The exponent, in the form significand / 2^64 · 2^exponent, of the smallest
-// normal value 2^-16382; subnormal values lie below it.
-inline constexpr int SmallestNormalExponent = 1 - ExponentBias + 1;
-} // namespace extended_format
-
 constexpr Extended::Extended(int value)
     : Extended(value < 0 ? -Integer(static_cast<std::uint64_t>(-static_cast<std::int64_t>(value)))
                          : Integer(static_cast<std::uint64_t>(value)))
@@ -162,7 +147,7 @@ constexpr Extended Extended::Infinity() { return {Kind::Infinite, false, 0, exte
 
 constexpr Extended Extended::NaN() { return {Kind::NaN, false, 0, extended_format::IntegerBit | (extended_format::IntegerBit >> 1)}; }
 
-constexpr Extended Extended::FromBits(Bits bits)
+constexpr Extended Extended::FromBits(ExtendedBits bits)
 {
     using namespace extended_format;
     if (bits.exponent == SpecialExponent) {
@@ -177,7 +162,7 @@ constexpr Extended Extended::FromBits(Bits bits)
     return {Kind::Regular, bits.negative, exponent - shift, bits.significand << shift};
 }
 
-constexpr Extended::Bits Extended::ToBits() const
+constexpr ExtendedBits Extended::ToBits() const
 {
     using namespace extended_format;
     switch (kind_) {
@@ -240,4 +225,6 @@ auto Trapping(Compute&& compute)
     return result;
 }
 
-} // namespace tarvelle
+static_assert(ExtendedArithmetic<Extended>);
+
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

@@ -6,7 +6,7 @@
 #include "extended.h"
 #include "number_text.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace {
 
 class RecordingView final : public CalculateView {
@@ -34,15 +34,7 @@ private:
 // A NaN carries no sign or payload the program could show.
 constexpr outcomes::Bits TheNaN{false, 0x7FFF, 0xC000'0000'0000'0000};
 
-outcomes::Bits BitsOf(Extended x)
-{
-    if (IsNan(x))
-        return TheNaN;
-    const Extended::Bits b = x.ToBits();
-    return {b.negative, b.exponent, b.significand};
-}
-
-Extended ValueOf(outcomes::Bits b) { return Extended::FromBits({b.negative, b.exponent, b.significand}); }
+outcomes::Bits BitsOf(Extended x) { return IsNan(x) ? TheNaN : x.ToBits(); }
 
 outcomes::Outcome Calculate(const outcomes::Case& c)
 {
@@ -70,13 +62,13 @@ outcomes::Result Operate(outcomes::Operation operation, outcomes::Bits a, outcom
 {
     Extended result;
     try {
-        return {BitsOf(Trapping([&] { return result = Apply(operation, ValueOf(a), ValueOf(b)); })), {}};
+        return {BitsOf(Trapping([&] { return result = Apply(operation, Extended::FromBits(a), Extended::FromBits(b)); })), {}};
     } catch (const ArithmeticFault& fault) {
         return {BitsOf(result), fault.what()};
     }
 }
 
-std::string Text(outcomes::Bits value, int width, int decimals) { return FixedText(ValueOf(value), width, decimals); }
+std::string Text(outcomes::Bits value, int width, int decimals) { return FixedText(Extended::FromBits(value), width, decimals); }
 
 outcomes::Parsed Parse(std::string_view text)
 {
@@ -92,4 +84,4 @@ outcomes::Parsed Parse(std::string_view text)
 
 const outcomes::Probe Probe{Calculate, Operate, Text, Parse};
 
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

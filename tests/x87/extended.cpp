@@ -2,7 +2,7 @@
 
 #include "arithmetic_fault.h"
 
-namespace tarvelle {
+namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace {
 
 // The calculation is x87 arithmetic alone, so the x87 status word holds
@@ -43,4 +43,4 @@ void ThrowIfFaulted()
 }
 
 } // namespace detail
-} // namespace tarvelle
+} // namespace tarvelle::inline TARVELLE_ARITHMETIC

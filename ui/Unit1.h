@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QHash>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
-
-#include "ReportCanvas.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +15,7 @@ class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+struct ReportFigures;
 
 
 // The main window: the temperature range, the circuit options, the results
@@ -81,15 +79,8 @@ public:
     QList<QWidget*> Rlin1Group() const;
     QList<QWidget*> Rlin2Group() const;
 
-    // Report printing, drawn on `Canvas` while a report is being printed.
-    QPoint ReportCursor;
-    int LastTextHeight = 0;
-    ReportCanvas* Canvas = nullptr;
-    void PrintReport(ReportCanvas& canvas);
-    void PrintText(int size, FontStyles style, const QString& text);
-    void PrintNewLine(int n);
-    // A temperature edit's fixed-width text as the report prints it.
-    static QString PrintedTemperature(const QString& fixedText);
+    // What the printed report shows, as the window shows it now.
+    ReportFigures Report() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,7 +24,7 @@ std::string PercentText(Extended value) { return FixedText(value, TextWidth, Per
 std::optional<Extended> ReadTemperature(CalculateView& view, Edit edit, std::string_view warning)
 {
     const ParsedNumber t = ParseNumber(view.Text(edit));
-    if (t.code != 0 || t.value < LowestTemperature || t.value > HighestTemperature) {
+    if (t.errorPosition != 0 || t.value < LowestTemperature || t.value > HighestTemperature) {
         view.Warn(warning);
         return std::nullopt;
     }

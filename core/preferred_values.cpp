@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "preferred_values_table.h"
+
 namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace {
 

@@ -18,6 +18,8 @@ public:
     constexpr const Extended* begin() const { return values_.data(); }
     constexpr const Extended* end() const { return values_.data() + Count; }
 
+    // Builds the table at compile time (preferred_values_table.h); only
+    // preferred_values.cpp, which holds the one table, includes the builder.
     consteval PreferredTable();
 
 private:
@@ -36,5 +38,3 @@ int NearestPreferred(Extended x);
 Extended DeviationPercent(Extended exact, Extended pick);
 
 } // namespace tarvelle::inline TARVELLE_ARITHMETIC
-
-#include "preferred_values_table.h"

@@ -1,9 +1,12 @@
 #pragma once
 // Compile-time construction of the preferred-value table; included by
-// preferred_values.h only.
+// preferred_values.cpp only, where the table is built.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+
+#include "preferred_values.h"
 
 namespace tarvelle::inline TARVELLE_ARITHMETIC {
 namespace series {

@@ -78,7 +78,7 @@ void Check(long double x, int decimals)
             Fail("reads back as an overflow", x, decimals, text);
         return;
     }
-    if (back.code != 0)
+    if (back.errorPosition != 0)
         Fail("does not read back as a number", x, decimals, text);
 
     // The text is x rounded half away from zero at the last decimal, after

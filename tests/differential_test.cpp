@@ -191,9 +191,9 @@ TEST(Differential, TextsAreReadTheSame)
         for (const std::string& text : {c.tmin, c.tmax, RandomDecimal(random)}) {
             const outcomes::Parsed program = Program.ParseNumber(text), hardware = Hardware.ParseNumber(text);
             tally.Compare(program == hardware, [&] {
-                return '"' + text + "\"\n  x87:     " + std::to_string(hardware.code) + ' ' +
+                return '"' + text + "\"\n  x87:     " + std::to_string(hardware.errorPosition) + ' ' +
                        outcomes::Describe(hardware.result.value) + ' ' + hardware.result.fault + "\n  program: " +
-                       std::to_string(program.code) + ' ' + outcomes::Describe(program.result.value) + ' ' +
+                       std::to_string(program.errorPosition) + ' ' + outcomes::Describe(program.result.value) + ' ' +
                        program.result.fault;
             });
         }

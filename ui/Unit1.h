@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -62,8 +63,10 @@ public:
 
     QString Version;
 
-    // The About window, shown by the "About" label; set by the program's entry.
-    QWidget* AboutWindow = nullptr;
+    // The About window, shown by the "About" label; set and owned by the
+    // program's entry, which destroys it before this window. Null once it
+    // is gone, never dangling.
+    QPointer<QWidget> AboutWindow;
 
     void FormCreate();
     void CalculateClick();

@@ -86,6 +86,10 @@ private:
 // Runs `compute` with the fault flags cleared and throws the first kind of
 // fault it raised (an invalid operation before a division by zero before an
 // overflow), so a fault is reported by the step where it happens.
+//
+// Calls must not nest: the flags are per thread, not per call, so an inner
+// Trapping would clear a fault the outer computation had already raised, and
+// the outer one would then return as if nothing had happened.
 template <typename Compute>
 auto Trapping(Compute&& compute);
 

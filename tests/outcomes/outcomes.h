@@ -40,7 +40,7 @@ struct Result {
 };
 
 struct Parsed {
-    int code = 0;
+    int errorPosition = 0;
     Result result;
     bool operator==(const Parsed&) const = default;
 };

@@ -74,7 +74,7 @@ outcomes::Parsed Parse(std::string_view text)
 {
     try {
         const ParsedNumber n = ParseNumber(text);
-        return {n.code, {BitsOf(n.value), {}}};
+        return {n.errorPosition, {BitsOf(n.value), {}}};
     } catch (const ArithmeticFault& fault) {
         return {0, {{}, fault.what()}};
     }

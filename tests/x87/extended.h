@@ -91,6 +91,8 @@ inline void Settle(T& value) noexcept
 }
 } // namespace detail
 
+// As the program's Trapping (core/mpfr/extended.h), and like it not to be
+// nested: the x87 status word is one for the whole thread.
 template <typename Compute>
 auto Trapping(Compute&& compute)
 {

@@ -13,6 +13,8 @@
 
 namespace tarvelle {
 
+// Kept as written: clang-format 14 breaks requires-expressions apart.
+// clang-format off
 template <typename X>
 concept ExtendedArithmetic =
     // Plain values, copied freely and without cost; any int converts exactly.
@@ -53,5 +55,6 @@ concept ExtendedArithmetic =
         // ArithmeticFault and passes the result on.
         { Trapping([] { return X(1) / X(3); }) } -> std::same_as<X>;
     };
+// clang-format on
 
 } // namespace tarvelle

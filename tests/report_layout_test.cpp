@@ -86,6 +86,7 @@ struct Design {
 
 const QList<Design>& Designs()
 {
+    // clang-format off
     static const QList<Design> designs{
         {"0 to 100, three-wire, linearized", "0", "100", true, true,
          {
@@ -174,6 +175,7 @@ const QList<Design>& Designs()
          },
          {330, 1424}, 20},
     };
+    // clang-format on
     return designs;
 }
 

@@ -6,7 +6,8 @@
 #include "preferred_values.h"
 #include "resistor_design.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 constexpr Extended LowestTemperature = -241;                             // °C
@@ -76,4 +77,5 @@ bool RunCalculate(CalculateView& view)
     return true;
 }
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

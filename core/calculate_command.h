@@ -5,7 +5,8 @@
 
 #include "arithmetic.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 // The edits the Calculate command reads and writes, in the order it writes
 // the results.
@@ -47,4 +48,5 @@ public:
 // ArithmeticFault passes through, leaving what was already written.
 bool RunCalculate(CalculateView& view);
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

@@ -8,7 +8,8 @@
 
 #include "arithmetic_fault.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 // Decimal exponents from which a typed number is taken as infinite or as zero
@@ -235,4 +236,5 @@ std::string FixedText(Extended value, int width, int decimals)
     return text;
 }
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

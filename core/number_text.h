@@ -5,7 +5,8 @@
 
 #include "extended.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 struct ParsedNumber {
     // 0 when the whole text is a number; otherwise the 1-based position of the
@@ -29,4 +30,5 @@ ParsedNumber ParseNumber(std::string_view text);
 // digits. That string is rounded half away from zero to `decimals` places.
 std::string FixedText(Extended value, int width, int decimals);
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

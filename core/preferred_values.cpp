@@ -4,7 +4,8 @@
 
 #include "preferred_values_table.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 // No entry is this far from a value it is picked for; it starts the search.
@@ -40,4 +41,5 @@ Extended DeviationPercent(Extended exact, Extended pick)
     return Trapping([=] { return Abs(pick - exact) / exact * 100; });
 }
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

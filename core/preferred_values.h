@@ -4,7 +4,8 @@
 
 #include "extended.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 // The standard resistor values offered for a designed resistor: the E24 and
 // E96 series of IEC 60063 merged, 0.22 Ω … 10 MΩ, strictly ascending. Indexed
@@ -37,4 +38,5 @@ int NearestPreferred(Extended x);
 // ArithmeticFault for an exact value of 0.
 Extended DeviationPercent(Extended exact, Extended pick);
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

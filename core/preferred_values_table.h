@@ -8,7 +8,8 @@
 
 #include "preferred_values.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace series {
 
 // Mantissas in hundredths of the decade's first value (100 = 1.00).
@@ -65,4 +66,5 @@ consteval PreferredTable::PreferredTable()
         throw "preferred-value table must hold exactly 635 entries";
 }
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

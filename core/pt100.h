@@ -2,11 +2,13 @@
 
 #include "extended.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 // Resistance in ohms of a Pt-100 sensor at `T` degrees Celsius
 // (Callendar-Van Dusen curve). Defined for -241 <= T <= 999.999, where it is
 // positive, strictly increasing and concave.
 Extended Pt100Resistance(Extended T);
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

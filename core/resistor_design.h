@@ -2,7 +2,8 @@
 
 #include "extended.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 enum class Wiring { ThreeWire, TwoWire };
 
@@ -36,4 +37,5 @@ ResistorDesign DesignResistors(const DesignInput& input);
 // be a fault or meaningless negative resistors.
 bool DesignIsMeaningful(const DesignInput& input);
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

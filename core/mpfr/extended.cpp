@@ -8,7 +8,8 @@
 
 #include "arithmetic_fault.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 namespace {
 
@@ -162,4 +163,5 @@ void ThrowIfFaulted()
 }
 
 } // namespace detail
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

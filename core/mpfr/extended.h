@@ -9,7 +9,8 @@
 #include "extended_format.h"
 #include "extended_interface.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 // A number in the 80-bit extended format: a 64-bit significand, a 15-bit
 // exponent with gradual underflow, largest finite value about 1.19E4932, and
@@ -231,4 +232,5 @@ auto Trapping(Compute&& compute)
 
 static_assert(ExtendedArithmetic<Extended>);
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

@@ -6,7 +6,8 @@
 #include "extended.h"
 #include "number_text.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 class RecordingView final : public CalculateView {
@@ -84,4 +85,5 @@ outcomes::Parsed Parse(std::string_view text)
 
 const outcomes::Probe Probe{Calculate, Operate, Text, Parse};
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

@@ -17,7 +17,8 @@
 #include "extended_interface.h"
 #include "native.h"
 
-namespace tarvelle::inline TARVELLE_ARITHMETIC {
+namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 class Extended {
 public:
@@ -105,4 +106,5 @@ auto Trapping(Compute&& compute)
 
 static_assert(ExtendedArithmetic<Extended>);
 
-} // namespace tarvelle::inline TARVELLE_ARITHMETIC
+} // namespace TARVELLE_ARITHMETIC
+} // namespace tarvelle

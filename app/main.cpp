@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new ClassicStyle);
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvelle.Tarvelle"));
+    // Form2 holds Form1 and watches its events: made after it, destroyed first.
     TForm1 Form1;
     TForm2 Form2(Form1);
     Form1.AboutWindow = &Form2;

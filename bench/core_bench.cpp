@@ -10,12 +10,6 @@
 #include "preferred_values.h"
 #include "resistor_design.h"
 
-#ifdef TARVELLE_X87_REFERENCE
-namespace tarvelle_x87 {
-extern const outcomes::Probe Probe;
-}
-#endif
-
 namespace {
 
 using namespace tarvelle;
@@ -57,9 +51,9 @@ void Calculate(benchmark::State& state, const outcomes::Probe& probe)
     for (auto _ : state)
         benchmark::DoNotOptimize(probe.Calculate(typed));
 }
-BENCHMARK_CAPTURE(Calculate, Extended, tarvelle::Probe)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Calculate, Extended, tarvelle::mpfr::Probe)->Repetitions(9)->ReportAggregatesOnly(true);
 #ifdef TARVELLE_X87_REFERENCE
-BENCHMARK_CAPTURE(Calculate, native_x87, tarvelle_x87::Probe)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Calculate, native_x87, tarvelle::x87::Probe)->Repetitions(9)->ReportAggregatesOnly(true);
 #endif
 
 void Nearest(benchmark::State& state)

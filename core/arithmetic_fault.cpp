@@ -1,6 +1,7 @@
 #include "arithmetic_fault.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 const char* MessageOf(ArithmeticFault::Kind kind)
@@ -30,4 +31,5 @@ void ThrowFirstRaised(bool invalidOperation, bool divisionByZero, bool overflow)
         throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
 }
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "arithmetic.h"
+
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 // The three floating-point faults the calculation treats as fatal for one
 // command. Underflow and inexact results are part of normal arithmetic and are
@@ -24,4 +27,5 @@ private:
 // by zero, then an overflow.
 void ThrowFirstRaised(bool invalidOperation, bool divisionByZero, bool overflow);
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

@@ -7,6 +7,7 @@
 #include "resistor_design.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 constexpr Extended LowestTemperature = -241;                             // °C
@@ -24,7 +25,7 @@ std::string PercentText(Extended value) { return FixedText(value, TextWidth, Per
 std::optional<Extended> ReadTemperature(CalculateView& view, Edit edit, std::string_view warning)
 {
     const ParsedNumber t = ParseNumber(view.Text(edit));
-    if (t.code != 0 || t.value < LowestTemperature || t.value > HighestTemperature) {
+    if (t.errorPosition != 0 || t.value < LowestTemperature || t.value > HighestTemperature) {
         view.Warn(warning);
         return std::nullopt;
     }
@@ -76,4 +77,5 @@ bool RunCalculate(CalculateView& view)
     return true;
 }
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

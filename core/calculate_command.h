@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic.h"
+
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 // The edits the Calculate command reads and writes, in the order it writes
 // the results.
@@ -45,4 +48,5 @@ public:
 // ArithmeticFault passes through, leaving what was already written.
 bool RunCalculate(CalculateView& view);
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

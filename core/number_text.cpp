@@ -9,6 +9,7 @@
 #include "arithmetic_fault.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 // Decimal exponents from which a typed number is taken as infinite or as zero
@@ -235,4 +236,5 @@ std::string FixedText(Extended value, int width, int decimals)
     return text;
 }
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

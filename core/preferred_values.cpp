@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "preferred_values_table.h"
+
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 // No entry is this far from a value it is picked for; it starts the search.
@@ -38,4 +41,5 @@ Extended DeviationPercent(Extended exact, Extended pick)
     return Trapping([=] { return Abs(pick - exact) / exact * 100; });
 }
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

@@ -5,6 +5,7 @@
 #include "extended.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 // The standard resistor values offered for a designed resistor: the E24 and
 // E96 series of IEC 60063 merged, 0.22 Ω … 10 MΩ, strictly ascending. Indexed
@@ -18,6 +19,8 @@ public:
     constexpr const Extended* begin() const { return values_.data(); }
     constexpr const Extended* end() const { return values_.data() + Count; }
 
+    // Builds the table at compile time (preferred_values_table.h); only
+    // preferred_values.cpp, which holds the one table, includes the builder.
     consteval PreferredTable();
 
 private:
@@ -35,6 +38,5 @@ int NearestPreferred(Extended x);
 // ArithmeticFault for an exact value of 0.
 Extended DeviationPercent(Extended exact, Extended pick);
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle
-
-#include "preferred_values_table.h"

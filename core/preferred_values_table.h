@@ -1,11 +1,15 @@
 #pragma once
 // Compile-time construction of the preferred-value table; included by
-// preferred_values.h only.
+// preferred_values.cpp only, where the table is built.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
+#include "preferred_values.h"
+
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace series {
 
 // Mantissas in hundredths of the decade's first value (100 = 1.00).
@@ -62,4 +66,5 @@ consteval PreferredTable::PreferredTable()
         throw "preferred-value table must hold exactly 635 entries";
 }
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

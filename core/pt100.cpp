@@ -1,6 +1,7 @@
 #include "pt100.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 constexpr Extended R0 = 100;                                    // ohms at 0 °C
@@ -18,4 +19,5 @@ Extended Pt100Resistance(Extended T)
     return (q - (T - 100) * C * T * T * T) * R0;
 }
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

@@ -3,6 +3,7 @@
 #include "pt100.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 // The chip's linearization formulas work with a 1 kΩ reference.
@@ -56,4 +57,5 @@ bool DesignIsMeaningful(const DesignInput& input)
     return SlopeDivisor(d) > 0 && CurvatureDivisor(d) > 0 && GainResistor(d, input) > 0;
 }
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

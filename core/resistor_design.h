@@ -3,6 +3,7 @@
 #include "extended.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 enum class Wiring { ThreeWire, TwoWire };
 
@@ -36,4 +37,5 @@ ResistorDesign DesignResistors(const DesignInput& input);
 // be a fault or meaningless negative resistors.
 bool DesignIsMeaningful(const DesignInput& input);
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

@@ -23,10 +23,6 @@
 #include "outcomes.h"
 #include "resistor_design.h"
 
-namespace tarvelle_x87 {
-extern const outcomes::Probe Probe;
-}
-
 namespace {
 
 using tarvelle::Edit;
@@ -113,7 +109,7 @@ constexpr Extended HighestTemperature = Extended::Ratio(999'999, 1000);
 std::optional<Extended> Temperature(const std::string& text)
 {
     const tarvelle::ParsedNumber t = tarvelle::ParseNumber(text);
-    if (t.code != 0 || !(t.value >= LowestTemperature && t.value <= HighestTemperature))
+    if (t.errorPosition != 0 || !(t.value >= LowestTemperature && t.value <= HighestTemperature))
         return std::nullopt;
     return t.value;
 }
@@ -156,7 +152,7 @@ void CheckTemperature(const RecordingView& view, Edit edit, const std::string& t
     if (text.size() != TemperatureLength || !fuzz::IsFixedForm(text, TemperatureLength, 3))
         Fail("a temperature not rewritten in the 8-character form", c);
     const tarvelle::ParsedNumber back = tarvelle::ParseNumber(text);
-    if (back.code != 0 || tarvelle::FixedText(back.value, TemperatureLength, 3) != text)
+    if (back.errorPosition != 0 || tarvelle::FixedText(back.value, TemperatureLength, 3) != text)
         Fail("a rewritten temperature that does not read back as itself", c);
     // A typed half-thousandth such as 900.9995 is held a hair to either side
     // of it, and rounds away from zero either way.
@@ -240,7 +236,7 @@ void Run(const Case& c)
     if (view.writes.size() >= 2)
         CheckTemperature(view, Edit::Tmax, c.tmax, c);
 
-    if (view.Shown(fault) != tarvelle_x87::Probe.Calculate({c.tmin, c.tmax, c.threeWire, c.linearization}))
+    if (view.Shown(fault) != tarvelle::x87::Probe.Calculate({c.tmin, c.tmax, c.threeWire, c.linearization}))
         Fail("not what the x87 unit shows", c);
 }
 

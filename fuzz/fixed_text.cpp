@@ -17,10 +17,6 @@
 #include "number_text.h"
 #include "outcomes.h"
 
-namespace tarvelle_x87 {
-extern const outcomes::Probe Probe;
-}
-
 namespace {
 
 constexpr int Width = 8;
@@ -63,9 +59,9 @@ int DecimalExponent(long double a)
 
 void Check(long double x, int decimals)
 {
-    const auto bits = native::ToBits<outcomes::Bits>(x);
-    const std::string text = tarvelle::FixedText(tarvelle::Extended::FromBits({bits.negative, bits.exponent, bits.significand}), Width, decimals);
-    if (text != tarvelle_x87::Probe.FixedText(bits, Width, decimals))
+    const auto bits = native::ToBits(x);
+    const std::string text = tarvelle::FixedText(tarvelle::Extended::FromBits(bits), Width, decimals);
+    if (text != tarvelle::x87::Probe.FixedText(bits, Width, decimals))
         Fail("not what the x87 build writes", x, decimals, text);
     if (!fuzz::IsFixedForm(text, Width, decimals))
         Fail("not in fixed form", x, decimals, text);
@@ -82,7 +78,7 @@ void Check(long double x, int decimals)
             Fail("reads back as an overflow", x, decimals, text);
         return;
     }
-    if (back.code != 0)
+    if (back.errorPosition != 0)
         Fail("does not read back as a number", x, decimals, text);
 
     // The text is x rounded half away from zero at the last decimal, after

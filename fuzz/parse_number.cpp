@@ -16,10 +16,6 @@
 #include "number_text.h"
 #include "outcomes.h"
 
-namespace tarvelle_x87 {
-extern const outcomes::Probe Probe;
-}
-
 namespace {
 
 using tarvelle::ArithmeticFault;
@@ -98,9 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<ParsedNumber> n = Parse(text);
 
     if (n) {
-        if (n->code < 0 || static_cast<std::size_t>(n->code) > size + 1)
+        if (n->errorPosition < 0 || static_cast<std::size_t>(n->errorPosition) > size + 1)
             Fail("a refusal position outside the text", text);
-        if (n->code == 0 && IsNan(n->value))
+        if (n->errorPosition == 0 && IsNan(n->value))
             Fail("NaN accepted as a number", text);
     }
 
@@ -109,13 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<ParsedNumber> p = Parse(padded);
     if (n.has_value() != p.has_value())
         Fail("a leading blank changed whether it overflows", text);
-    if (n && (p->code != (n->code == 0 ? 0 : n->code + 1) || (n->code == 0 && !SameNumber(p->value, n->value))))
+    if (n && (p->errorPosition != (n->errorPosition == 0 ? 0 : n->errorPosition + 1) || (n->errorPosition == 0 && !SameNumber(p->value, n->value))))
         Fail("a leading blank changed the outcome", text);
 
     // An accepted number is the extended value nearest to it, as strtold
     // rounds, but past the exponent limits; an overflow is reported only for
     // a number beyond the range.
-    const std::optional<std::int64_t> exponent = (!n || n->code == 0) ? DecimalExponent(text) : std::nullopt;
+    const std::optional<std::int64_t> exponent = (!n || n->errorPosition == 0) ? DecimalExponent(text) : std::nullopt;
     if (exponent) {
         const bool negative = text.find('-') < text.find_first_of("eE");
         if (*exponent >= InfiniteFrom) {
@@ -134,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    if (tarvelle::Probe.ParseNumber(text) != tarvelle_x87::Probe.ParseNumber(text))
+    if (tarvelle::mpfr::Probe.ParseNumber(text) != tarvelle::x87::Probe.ParseNumber(text))
         Fail("not what the x87 build reads", text);
     return 0;
 }

@@ -16,19 +16,15 @@
 #include "native.h"
 #include "outcomes.h"
 
-namespace tarvelle_x87 {
-extern const outcomes::Probe Probe;
-}
-
 namespace {
 
 using outcomes::Bits;
 
-const outcomes::Probe& Program = tarvelle::Probe;
-const outcomes::Probe& Hardware = tarvelle_x87::Probe;
+const outcomes::Probe& Program = tarvelle::mpfr::Probe;
+const outcomes::Probe& Hardware = tarvelle::x87::Probe;
 
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint16_t SpecialExponent = 0x7FFF;
+using tarvelle::extended_format::IntegerBit;
+using tarvelle::extended_format::SpecialExponent;
 
 // How many of each to compare; TARVELLE_DIFFERENTIAL_SCALE (a percentage)
 // scales them down where the test runs under a slow instrumented build.
@@ -82,7 +78,7 @@ TEST(Differential, CalculationsShowTheSameTextsWarningsAndFaults)
 }
 
 long double Native(Bits b) { return native::FromBits(b); }
-Bits BitsOf(long double x) { return native::ToBits<Bits>(x); }
+Bits BitsOf(long double x) { return native::ToBits(x); }
 
 // Any value the arithmetic can hold, with the rare kinds often enough to
 // meet each other: zeros, subnormals, the largest values, infinities, NaN.
@@ -195,9 +191,9 @@ TEST(Differential, TextsAreReadTheSame)
         for (const std::string& text : {c.tmin, c.tmax, RandomDecimal(random)}) {
             const outcomes::Parsed program = Program.ParseNumber(text), hardware = Hardware.ParseNumber(text);
             tally.Compare(program == hardware, [&] {
-                return '"' + text + "\"\n  x87:     " + std::to_string(hardware.code) + ' ' +
+                return '"' + text + "\"\n  x87:     " + std::to_string(hardware.errorPosition) + ' ' +
                        outcomes::Describe(hardware.result.value) + ' ' + hardware.result.fault + "\n  program: " +
-                       std::to_string(program.code) + ' ' + outcomes::Describe(program.result.value) + ' ' +
+                       std::to_string(program.errorPosition) + ' ' + outcomes::Describe(program.result.value) + ' ' +
                        program.result.fault;
             });
         }

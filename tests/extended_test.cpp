@@ -15,7 +15,7 @@
 namespace tarvelle {
 namespace {
 
-using Bits = Extended::Bits;
+using Bits = ExtendedBits;
 
 constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
 constexpr Extended SmallestNormal = Extended::FromBits({false, 1, IntegerBit});

@@ -35,7 +35,7 @@ constexpr Extended SmallestSubnormal = Extended::FromBits({false, 0, 1});
 // The neighbours of a finite, non-negative value.
 inline Extended NextUp(Extended x)
 {
-    Extended::Bits b = x.ToBits();
+    ExtendedBits b = x.ToBits();
     if (++b.significand == 0) {
         b.significand = std::uint64_t{1} << 63;
         ++b.exponent;
@@ -47,7 +47,7 @@ inline Extended NextUp(Extended x)
 
 inline Extended NextDown(Extended x)
 {
-    Extended::Bits b = x.ToBits();
+    ExtendedBits b = x.ToBits();
     if (b.exponent > 1 && b.significand == std::uint64_t{1} << 63) {
         b.significand = ~std::uint64_t{0};
         --b.exponent;
@@ -61,7 +61,7 @@ inline Extended NextDown(Extended x)
 
 inline void PrintTo(Extended x, std::ostream* os)
 {
-    const Extended::Bits b = x.ToBits();
+    const ExtendedBits b = x.ToBits();
     *os << FixedText(x, 0, 20) << " (" << (b.negative ? '-' : '+') << std::hex << b.exponent << ':'
         << b.significand << std::dec << ')';
 }

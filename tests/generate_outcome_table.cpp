@@ -11,10 +11,6 @@
 #include "cases.h"
 #include "outcomes.h"
 
-namespace tarvelle_x87 {
-extern const outcomes::Probe Probe;
-}
-
 int main(int argc, char** argv)
 {
     const long count = argc > 1 ? std::atol(argv[1]) : 20000;
@@ -23,6 +19,6 @@ int main(int argc, char** argv)
     while (static_cast<long>(cases.size()) < count)
         cases.push_back(outcomes::RandomCase(random));
     for (const outcomes::Case& c : cases)
-        std::printf("%s\n", outcomes::TableLine(c, tarvelle_x87::Probe.Calculate(c)).c_str());
+        std::printf("%s\n", outcomes::TableLine(c, tarvelle::x87::Probe.Calculate(c)).c_str());
     return 0;
 }

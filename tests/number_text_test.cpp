@@ -27,7 +27,7 @@ class ParseAccepted : public testing::TestWithParam<Accepted> {};
 TEST_P(ParseAccepted, ReadsTheValue)
 {
     const ParsedNumber n = ParseNumber(GetParam().text);
-    EXPECT_EQ(n.code, 0);
+    EXPECT_EQ(n.errorPosition, 0);
     EXPECT_EQ(n.value, GetParam().value);
     EXPECT_EQ(SignBit(n.value), GetParam().negative);
 }
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Refused {
     const char* text;
-    int code;
+    int errorPosition;
 };
 
 std::ostream& operator<<(std::ostream& os, const Refused& c)
@@ -63,7 +63,7 @@ class ParseRefused : public testing::TestWithParam<Refused> {};
 
 TEST_P(ParseRefused, GivesThePositionOfTheFirstBadCharacter)
 {
-    EXPECT_EQ(ParseNumber(GetParam().text).code, GetParam().code) << '"' << GetParam().text << '"';
+    EXPECT_EQ(ParseNumber(GetParam().text).errorPosition, GetParam().errorPosition) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseRefused,

@@ -23,7 +23,7 @@ TEST(OutcomeTable, EveryCalculationShowsWhatTheX87Showed)
     for (std::string line; std::getline(table, line); ++lines) {
         const std::optional<outcomes::Case> c = outcomes::CaseOfTableLine(line);
         ASSERT_TRUE(c.has_value()) << "line " << lines + 1 << " is not a table line: " << line;
-        const std::string here = outcomes::TableLine(*c, tarvelle::Probe.Calculate(*c));
+        const std::string here = outcomes::TableLine(*c, tarvelle::mpfr::Probe.Calculate(*c));
         if (here != line && ++mismatches <= 10)
             ADD_FAILURE() << outcomes::Describe(*c) << "\n  x87:  " << line << "\n  here: " << here;
     }

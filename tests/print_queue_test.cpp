@@ -1,10 +1,12 @@
 // Printing as a user prints: Print pressed in the real window, the print
-// dialog answered, and the page read back from the PDF file a CUPS-PDF queue
-// made of it (scripts/setup-print-queue sets the queues up). Started with
-// --without-printer, the program instead finds no printer at all.
+// dialog answered, and the page read back from the PDF file a CUPS queue
+// made of it (ctest starts the tests' own scheduler with two such queues,
+// tests/printing/print-system). Started with --without-printer, the program
+// instead finds no printer at all.
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -44,14 +46,12 @@ QString Output(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The folder a CUPS-PDF queue writes to, from the queue's own configuration.
+// The folder a queue writes its PDF files to, from the queue's own device.
 QString OutputFolder(const QString& queue)
 {
-    QFile configuration(QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(queue));
-    if (!configuration.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    const QRegularExpression out(QStringLiteral("^Out\\s+(\\S+)\\s*$"), QRegularExpression::MultilineOption);
-    return out.match(QString::fromUtf8(configuration.readAll())).captured(1);
+    const QRegularExpression file(QStringLiteral("(?:^|\\s)device-uri=file://(\\S+)"));
+    const QString path = file.match(Output(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue})).captured(1);
+    return path.isEmpty() ? QString() : QFileInfo(path).path();
 }
 
 // No job waiting or printing on any of `queues`.
@@ -190,13 +190,13 @@ private slots:
     void initTestCase()
     {
         defaultPrinter = QPrinterInfo::defaultPrinterName();
-        QVERIFY2(!defaultPrinter.isEmpty(), "No default printer: run scripts/setup-print-queue first");
+        QVERIFY2(!defaultPrinter.isEmpty(), "No default printer: run through ctest, which starts the print system");
         folder = OutputFolder(defaultPrinter);
         QVERIFY2(QDir(folder).exists(), qPrintable("No PDF folder for " + defaultPrinter));
         for (const QString& printer : QPrinterInfo::availablePrinterNames())
             if (printer != defaultPrinter && OutputFolder(printer) == folder)
                 sparePrinter = printer;
-        QVERIFY2(!sparePrinter.isEmpty(), "No second PDF printer: run scripts/setup-print-queue first");
+        QVERIFY2(!sparePrinter.isEmpty(), "No second PDF printer: run through ctest, which starts the print system");
         QVERIFY(JobsEnded());
     }
 

@@ -1,6 +1,6 @@
-// The printed report's pieces, fonts and places, recorded from the real
-// window after a calculation, and the face and placement of the printer's
-// canvas.
+// The printed report's pieces, fonts and places, laid out from the real
+// window after a calculation and compared with pages written out by hand, and
+// the face and placement of the printer's canvas.
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFontInfo>
@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "FormDriver.h"
-#include "Maker.h"
 #include "PrinterCanvas.h"
+#include "ReportLayout.h"
 
 namespace {
 
@@ -52,61 +52,131 @@ private:
     FontStyles style_;
 };
 
-// A piece the report should have and how many new lines come before it.
-struct Expected {
-    int newLines;
-    QString text;
+// A piece of the page: its top-left corner in the canvas's units, its size
+// and style, and its text.
+struct Placed {
+    int x;
+    int y;
     int size;
     FontStyles style;
+    QString text;
 };
 
-constexpr QPoint ReportOrigin{50, 20};
-constexpr int LineGap = 30;
-constexpr FontStyles Heading = Bold | Italic;
+constexpr FontStyles Title = FontStyle::Bold | FontStyle::Underline;
+constexpr FontStyles Heading = FontStyle::Bold | FontStyle::Italic;
+constexpr FontStyles Slanted = FontStyle::Italic;
+constexpr FontStyles Plain = FontStyle::Regular;
 constexpr double PointsPerInch = 72.0;
 // The date and time piece, known only when printed.
 const QString StampPlaceholder = QStringLiteral("<date , time>");
 
-QList<Expected> ExpectedReport(const QString& circuit, const QString& linearization, const QStringList& calculated,
-                               const QStringList& e96)
-{
-    QList<Expected> report{
-        {0, QStringLiteral(" Tarvelle calculation results "), 14, Bold | Underline},
-        {3, QStringLiteral("Version 1.1, "), 12, Italic},
-        {0, StampPlaceholder, 12, Regular},
-        {4, QStringLiteral("Circuit options:"), 12, Heading},
-        {1, circuit, 12, Regular},
-        {0, linearization, 12, Regular},
-        {4, QStringLiteral("Temperature range:"), 12, Heading},
-        {1, QStringLiteral("Tmin = 000.000\u00B0C, Pt-100 resistance = 100.000 Ohm"), 12, Regular},
-        {1, QStringLiteral("Tmax = 100.000\u00B0C, Pt-100 resistance = 138.500 Ohm"), 12, Regular},
-        {4, QStringLiteral("Calculation results:"), 12, Heading},
-    };
-    for (const QString& line : calculated)
-        report.append({1, line, 12, Regular});
-    report.append({4, QStringLiteral("Suggested E96 values:"), 12, Heading});
-    for (const QString& line : e96)
-        report.append({1, line, 12, Regular});
-    report.append({5, Maker::Notice, 10, Italic});
-    report.append({1, Maker::ContactAddress, 10, Italic});
-    return report;
-}
+// A designed range and the page it prints, piece by piece, with the
+// RecordingCanvas's extents: where the next text would have gone, and how
+// high the last one was.
+struct Design {
+    const char* name;
+    QString tmin;
+    QString tmax;
+    bool threeWire;
+    bool linearization;
+    QList<Placed> page;
+    QPoint end;
+    int lastHeight;
+};
 
-// Where each recorded piece belongs: on from the last along its line, or at
-// the left after the new lines before it.
-QList<QPoint> ExpectedPlaces(const QList<RecordingCanvas::Piece>& pieces, const QList<Expected>& expected)
+const QList<Design>& Designs()
 {
-    QList<QPoint> places;
-    QPoint cursor = ReportOrigin;
-    int lastHeight = 0;
-    for (qsizetype i = 0; i < pieces.size() && i < expected.size(); ++i) {
-        if (expected[i].newLines > 0)
-            cursor = {ReportOrigin.x(), cursor.y() + lastHeight + expected[i].newLines * LineGap};
-        places.append(cursor);
-        cursor.rx() += RecordingCanvas::Width(pieces[i].text, pieces[i].size);
-        lastHeight = RecordingCanvas::Height(pieces[i].size);
-    }
-    return places;
+    // clang-format off
+    static const QList<Design> designs{
+        {"0 to 100, three-wire, linearized", "0", "100", true, true,
+         {
+             {50, 20, 14, Title, " Tarvelle calculation results "},
+             {50, 138, 12, Slanted, "Version 1.1, "},
+             {206, 138, 12, Plain, StampPlaceholder},
+             {50, 282, 12, Heading, "Circuit options:"},
+             {50, 336, 12, Plain, "3-wire XTR 105 circuit"},
+             {314, 336, 12, Plain, " with linearization"},
+             {50, 480, 12, Heading, "Temperature range:"},
+             {50, 534, 12, Plain, "Tmin = 000.000\u00B0C, Pt-100 resistance = 100.000 Ohm"},
+             {50, 588, 12, Plain, "Tmax = 100.000\u00B0C, Pt-100 resistance = 138.500 Ohm"},
+             {50, 732, 12, Heading, "Calculation results:"},
+             {50, 786, 12, Plain, "Rgain =  78.169  Ohm"},
+             {50, 840, 12, Plain, "Rlin1 =  32.929 kOhm"},
+             {50, 894, 12, Plain, "Rlin2 =  35.502 kOhm"},
+             {50, 1038, 12, Heading, "Suggested E96 values:"},
+             {50, 1092, 12, Plain, "Rgain =  78.700  Ohm (0.68%)"},
+             {50, 1146, 12, Plain, "Rlin1 =  33.000 kOhm (0.22%)"},
+             {50, 1200, 12, Plain, "Rlin2 =  35.700 kOhm (0.56%)"},
+             {50, 1374, 10, Slanted, "\u00A9 2026 The Tarvelle developers"},
+             {50, 1424, 10, Slanted, "support@tarvelle.example.org"},
+         },
+         {330, 1424}, 20},
+        {"0 to 100, two-wire, linearized", "0", "100", false, true,
+         {
+             {50, 20, 14, Title, " Tarvelle calculation results "},
+             {50, 138, 12, Slanted, "Version 1.1, "},
+             {206, 138, 12, Plain, StampPlaceholder},
+             {50, 282, 12, Heading, "Circuit options:"},
+             {50, 336, 12, Plain, "2-wire XTR 105 circuit"},
+             {314, 336, 12, Plain, " with linearization"},
+             {50, 480, 12, Heading, "Temperature range:"},
+             {50, 534, 12, Plain, "Tmin = 000.000\u00B0C, Pt-100 resistance = 100.000 Ohm"},
+             {50, 588, 12, Plain, "Tmax = 100.000\u00B0C, Pt-100 resistance = 138.500 Ohm"},
+             {50, 732, 12, Heading, "Calculation results:"},
+             {50, 786, 12, Plain, "Rgain =  81.206  Ohm"},
+             {50, 840, 12, Plain, "Rlin1 =  32.929 kOhm"},
+             {50, 984, 12, Heading, "Suggested E96 values:"},
+             {50, 1038, 12, Plain, "Rgain =  80.600  Ohm (0.75%)"},
+             {50, 1092, 12, Plain, "Rlin1 =  33.000 kOhm (0.22%)"},
+             {50, 1266, 10, Slanted, "\u00A9 2026 The Tarvelle developers"},
+             {50, 1316, 10, Slanted, "support@tarvelle.example.org"},
+         },
+         {330, 1316}, 20},
+        {"0 to 100, without linearization", "0", "100", true, false,
+         {
+             {50, 20, 14, Title, " Tarvelle calculation results "},
+             {50, 138, 12, Slanted, "Version 1.1, "},
+             {206, 138, 12, Plain, StampPlaceholder},
+             {50, 282, 12, Heading, "Circuit options:"},
+             {50, 336, 12, Plain, "3-wire XTR 105 circuit"},
+             {314, 336, 12, Plain, " without linearization"},
+             {50, 480, 12, Heading, "Temperature range:"},
+             {50, 534, 12, Plain, "Tmin = 000.000\u00B0C, Pt-100 resistance = 100.000 Ohm"},
+             {50, 588, 12, Plain, "Tmax = 100.000\u00B0C, Pt-100 resistance = 138.500 Ohm"},
+             {50, 732, 12, Heading, "Calculation results:"},
+             {50, 786, 12, Plain, "Rgain =  77.000  Ohm"},
+             {50, 930, 12, Heading, "Suggested E96 values:"},
+             {50, 984, 12, Plain, "Rgain =  76.800  Ohm (0.26%)"},
+             {50, 1158, 10, Slanted, "\u00A9 2026 The Tarvelle developers"},
+             {50, 1208, 10, Slanted, "support@tarvelle.example.org"},
+         },
+         {330, 1208}, 20},
+        {"-50 to -10, three-wire, linearized", "-50", "-10", true, true,
+         {
+             {50, 20, 14, Title, " Tarvelle calculation results "},
+             {50, 138, 12, Slanted, "Version 1.1, "},
+             {206, 138, 12, Plain, StampPlaceholder},
+             {50, 282, 12, Heading, "Circuit options:"},
+             {50, 336, 12, Plain, "3-wire XTR 105 circuit"},
+             {314, 336, 12, Plain, " with linearization"},
+             {50, 480, 12, Heading, "Temperature range:"},
+             {50, 534, 12, Plain, "Tmin = -50.000\u00B0C, Pt-100 resistance =  80.307 Ohm"},
+             {50, 588, 12, Plain, "Tmax = -10.000\u00B0C, Pt-100 resistance =  96.086 Ohm"},
+             {50, 732, 12, Heading, "Calculation results:"},
+             {50, 786, 12, Plain, "Rgain =  31.765  Ohm"},
+             {50, 840, 12, Plain, "Rlin1 =  76.385 kOhm"},
+             {50, 894, 12, Plain, "Rlin2 =  78.811 kOhm"},
+             {50, 1038, 12, Heading, "Suggested E96 values:"},
+             {50, 1092, 12, Plain, "Rgain =  31.600  Ohm (0.52%)"},
+             {50, 1146, 12, Plain, "Rlin1 =  76.800 kOhm (0.54%)"},
+             {50, 1200, 12, Plain, "Rlin2 =  78.700 kOhm (0.14%)"},
+             {50, 1374, 10, Slanted, "\u00A9 2026 The Tarvelle developers"},
+             {50, 1424, 10, Slanted, "support@tarvelle.example.org"},
+         },
+         {330, 1424}, 20},
+    };
+    // clang-format on
+    return designs;
 }
 
 // Every date and time stamp the report could have printed between `from`
@@ -176,62 +246,42 @@ private slots:
 
     void cleanup() { form.reset(); }
 
-    void reportsTheZeroToHundredRange_data()
+    void laysEachDesignOutPieceByPiece_data()
     {
-        QTest::addColumn<bool>("threeWire");
-        QTest::addColumn<bool>("linearization");
-        QTest::addColumn<QString>("circuit");
-        QTest::addColumn<QString>("linearized");
-        QTest::addColumn<QStringList>("calculated");
-        QTest::addColumn<QStringList>("e96");
-
-        QTest::newRow("three-wire linearized")
-            << true << true << "3-wire XTR 105 circuit" << " with linearization"
-            << QStringList{"Rgain =  78.169  Ohm", "Rlin1 =  32.929 kOhm", "Rlin2 =  35.502 kOhm"}
-            << QStringList{"Rgain =  78.700  Ohm (0.68%)", "Rlin1 =  33.000 kOhm (0.22%)",
-                           "Rlin2 =  35.700 kOhm (0.56%)"};
-        QTest::newRow("two-wire linearized")
-            << false << true << "2-wire XTR 105 circuit" << " with linearization"
-            << QStringList{"Rgain =  81.206  Ohm", "Rlin1 =  32.929 kOhm"}
-            << QStringList{"Rgain =  80.600  Ohm (0.75%)", "Rlin1 =  33.000 kOhm (0.22%)"};
-        QTest::newRow("without linearization")
-            << true << false << "3-wire XTR 105 circuit" << " without linearization"
-            << QStringList{"Rgain =  77.000  Ohm"} << QStringList{"Rgain =  76.800  Ohm (0.26%)"};
+        QTest::addColumn<int>("design");
+        for (qsizetype i = 0; i < Designs().size(); ++i)
+            QTest::newRow(Designs()[i].name) << static_cast<int>(i);
     }
 
-    void reportsTheZeroToHundredRange()
+    void laysEachDesignOutPieceByPiece()
     {
-        QFETCH(bool, threeWire);
-        QFETCH(bool, linearization);
-        QFETCH(QString, circuit);
-        QFETCH(QString, linearized);
-        QFETCH(QStringList, calculated);
-        QFETCH(QStringList, e96);
-        ChooseCircuit(threeWire, linearization);
-        Calculate("0", "100");
+        QFETCH(int, design);
+        const Design& expected = Designs()[design];
+        ChooseCircuit(expected.threeWire, expected.linearization);
+        Calculate(expected.tmin, expected.tmax);
 
         RecordingCanvas canvas;
+        ReportLayout layout(canvas);
         const QDateTime before = QDateTime::currentDateTime();
-        form->PrintReport(canvas);
+        layout.Lay(form->Report());
         const QDateTime after = QDateTime::currentDateTime();
 
-        const QList<Expected> expected = ExpectedReport(circuit, linearized, calculated, e96);
-        const QList<QPoint> places = ExpectedPlaces(canvas.pieces, expected);
-        QCOMPARE(canvas.pieces.size(), expected.size());
-        for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(canvas.pieces.size(), expected.page.size());
+        for (qsizetype i = 0; i < expected.page.size(); ++i) {
             const auto& piece = canvas.pieces[i];
+            const Placed& place = expected.page[i];
             const QByteArray where = QByteArray::number(i) + ": " + piece.text.toUtf8();
-            if (expected[i].text == StampPlaceholder)
+            if (place.text == StampPlaceholder)
                 QVERIFY2(StampsBetween(before, after).contains(piece.text), where);
             else
-                QCOMPARE(piece.text, expected[i].text);
-            QVERIFY2(piece.size == expected[i].size, where);
-            QVERIFY2(piece.style == expected[i].style, where);
-            QVERIFY2(piece.at == places[i], where + " at " + QByteArray::number(piece.at.x()) + "," +
-                                                QByteArray::number(piece.at.y()));
+                QCOMPARE(piece.text, place.text);
+            QVERIFY2(piece.size == place.size, where);
+            QVERIFY2(piece.style == place.style, where);
+            QVERIFY2(piece.at == QPoint(place.x, place.y), where + " at " + QByteArray::number(piece.at.x()) + "," +
+                                                                QByteArray::number(piece.at.y()));
         }
-        QCOMPARE(form->ReportCursor, places.last() + QPoint(RecordingCanvas::Width(Maker::ContactAddress, 10), 0));
-        QCOMPARE(form->LastTextHeight, RecordingCanvas::Height(10));
+        QCOMPARE(layout.Cursor(), expected.end);
+        QCOMPARE(layout.LastTextHeight(), expected.lastHeight);
     }
 
     void printsTemperaturesWithTheirSign_data()
@@ -256,14 +306,14 @@ private slots:
     {
         QFETCH(QString, edit);
         QFETCH(QString, printed);
-        QCOMPARE(TForm1::PrintedTemperature(edit), printed);
+        QCOMPARE(PrintedTemperature(edit), printed);
     }
 
     void printsTheMinimumAsTheWindowShowsIt()
     {
         Calculate("-5", "50");
         RecordingCanvas canvas;
-        form->PrintReport(canvas);
+        ReportLayout(canvas).Lay(form->Report());
         const QString line = QStringLiteral("Tmin = -05.000\u00B0C, Pt-100 resistance =") + form->Pt100_min->text() +
                              QStringLiteral(" Ohm");
         const auto printed = std::find_if(canvas.pieces.cbegin(), canvas.pieces.cend(), [](const auto& piece) {
@@ -290,7 +340,7 @@ private slots:
         printer.setResolution(dotsPerInch);
         PrinterCanvas canvas(printer);
         for (const int points : {10, 12, 14}) {
-            for (const FontStyles style : {FontStyles(Regular), FontStyles(Italic), Heading, Bold | Underline}) {
+            for (const FontStyles style : {Plain, Slanted, Heading, Title}) {
                 canvas.SetFont(points, style);
                 const QFontInfo face(QFont(ReportFace(points, style), &printer));
                 QVERIFY2(face.fixedPitch(), qPrintable(face.family()));
@@ -309,13 +359,12 @@ private slots:
     void drawsTextFromItsTopLeftUnderlinedEdgeToEdge()
     {
         constexpr int dotsPerMetre = 23622;  // 600 dpi
-        constexpr FontStyles title = Bold | Underline;
         QImage page(800, 300, QImage::Format_RGB32);
         page.setDotsPerMeterX(dotsPerMetre);
         page.setDotsPerMeterY(dotsPerMetre);
         page.fill(Qt::white);
         PrinterCanvas canvas(page);
-        canvas.SetFont(14, title);
+        canvas.SetFont(14, Title);
         const QPoint at{50, 20};
         const QString text = QStringLiteral(" W ");
         canvas.TextOut(at, text);
@@ -323,7 +372,7 @@ private slots:
         canvas.Draw(painter);
         painter.end();
 
-        const QFontMetrics metrics(ReportFace(14, title), &page);
+        const QFontMetrics metrics(ReportFace(14, Title), &page);
         const int capTop = at.y() + metrics.ascent() - metrics.capHeight();
         QVERIFY(qAbs(TopInkRow(page) - capTop) <= 2);
         const int underline = at.y() + metrics.ascent() + metrics.underlinePos();

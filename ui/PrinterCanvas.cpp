@@ -9,10 +9,10 @@ QFont ReportFace(int pointSize, FontStyles style)
     face.setStyleHint(QFont::TypeWriter);
     face.setFixedPitch(true);
     face.setPointSize(pointSize);
-    face.setBold(style.testFlag(Bold));
-    face.setItalic(style.testFlag(Italic));
+    face.setBold(style.testFlag(FontStyle::Bold));
+    face.setItalic(style.testFlag(FontStyle::Italic));
     // Qt underlines the whole advance, blanks at either end included.
-    face.setUnderline(style.testFlag(Underline));
+    face.setUnderline(style.testFlag(FontStyle::Underline));
     return face;
 }
 

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-enum FontStyle { Regular = 0x0, Bold = 0x1, Italic = 0x2, Underline = 0x4 };
+enum class FontStyle { Regular = 0x0, Bold = 0x1, Italic = 0x2, Underline = 0x4 };
 Q_DECLARE_FLAGS(FontStyles, FontStyle)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
 

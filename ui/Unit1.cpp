@@ -22,6 +22,7 @@
 #include "FirstLineValidator.h"
 #include "Maker.h"
 #include "Placement.h"
+#include "ProgramVersion.h"
 #include "Pictures.h"
 #include "ResultEdit.h"
 #include "WindowFont.h"
@@ -257,7 +258,7 @@ void TForm1::FitFont()
 
 void TForm1::FormCreate()
 {
-    Version = QStringLiteral("1.1");
+    Version = QLatin1String(ProgramVersion);
     setWindowTitle(QStringLiteral(" Tarvelle  Ver. ") + Version + QString(26, QLatin1Char(' ')) + Maker::Notice);
     Label4->setText(QStringLiteral("E96 Best\n  Choice"));
     Label6->setText(QStringLiteral("E96 Choice\n  Error  (%)"));

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QHash>
-#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
-
-#include "ReportCanvas.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +16,7 @@ class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+struct ReportFigures;
 
 
 // The main window: the temperature range, the circuit options, the results
@@ -64,8 +63,10 @@ public:
 
     QString Version;
 
-    // The About window, shown by the "About" label; set by the program's entry.
-    QWidget* AboutWindow = nullptr;
+    // The About window, shown by the "About" label; set and owned by the
+    // program's entry, which destroys it before this window. Null once it
+    // is gone, never dangling.
+    QPointer<QWidget> AboutWindow;
 
     void FormCreate();
     void CalculateClick();
@@ -81,15 +82,8 @@ public:
     QList<QWidget*> Rlin1Group() const;
     QList<QWidget*> Rlin2Group() const;
 
-    // Report printing, drawn on `Canvas` while a report is being printed.
-    QPoint ReportCursor;
-    int LastTextHeight = 0;
-    ReportCanvas* Canvas = nullptr;
-    void PrintReport(ReportCanvas& canvas);
-    void PrintText(int size, FontStyles style, const QString& text);
-    void PrintNewLine(int n);
-    // A temperature edit's fixed-width text as the report prints it.
-    static QString PrintedTemperature(const QString& fixedText);
+    // What the printed report shows, as the window shows it now.
+    ReportFigures Report() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,22 +12,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTime>
 
 #include <stdexcept>
 
-#include "Maker.h"
 #include "PrinterCanvas.h"
+#include "ReportLayout.h"
 
 namespace {
 
-constexpr QPoint ReportOrigin{50, 20};
-constexpr int LineGap = 30;
-constexpr int TitleSize = 14;
-constexpr int BodySize = 12;
-constexpr int FooterSize = 10;
-constexpr FontStyles Heading = Bold | Italic;
 // The report is a single page, so the only page there is to choose.
 constexpr int OnlyPage = 1;
 
@@ -101,10 +94,10 @@ bool ChoosePrinter(QPrinter& printer, QWidget* parent)
 }
 
 // Sends the page as one print job, laid out before the job begins.
-void PrintDocument(TForm1& form, QPrinter& printer)
+void PrintDocument(const TForm1& form, QPrinter& printer)
 {
     PrinterCanvas page(printer);
-    form.PrintReport(page);
+    ReportLayout(page).Lay(form.Report());
     printer.setDocName(QString());
     QPainter painter;
     if (!painter.begin(&printer))
@@ -121,104 +114,6 @@ QString Stamp()
            locale.toString(QTime::currentTime(), QLocale::LongFormat);
 }
 
-QString TemperatureLine(const QString& name, const QLineEdit* temperature, const QLineEdit* resistance)
-{
-    return name + QStringLiteral(" = ") + TForm1::PrintedTemperature(temperature->text()) +
-           QStringLiteral("\u00B0C, Pt-100 resistance =") + resistance->text() + QStringLiteral(" Ohm");
-}
-
-// One resistor of the design: its calculated value, the E96 value chosen
-// for it and how far that one is off.
-struct ResistorRow {
-    QString name;
-    const QLineEdit* calculated;
-    const QLineEdit* e96;
-    const QLineEdit* deviation;
-    QString unit;
-
-    QString CalculatedLine() const { return name + calculated->text() + unit; }
-    QString E96Line() const
-    {
-        return name + e96->text() + unit + QStringLiteral(" (") + deviation->text().trimmed() + QStringLiteral("%)");
-    }
-};
-
-// The resistors the chosen circuit has.
-QList<ResistorRow> Resistors(const TForm1& form)
-{
-    const QString ohm = QStringLiteral("  Ohm");
-    const QString kiloOhm = QStringLiteral(" kOhm");
-    QList<ResistorRow> rows{{QStringLiteral("Rgain ="), form.Rgain, form.RgainE96, form.GainErr, ohm}};
-    if (form.Linearization->isChecked())
-        rows.append({QStringLiteral("Rlin1 ="), form.Rlin1, form.Rlin1E96, form.Lin1Err, kiloOhm});
-    if (form.Linearization->isChecked() && form.Three_wire->isChecked())
-        rows.append({QStringLiteral("Rlin2 ="), form.Rlin2, form.Rlin2E96, form.Lin2Err, kiloOhm});
-    return rows;
-}
-
-void PrintHeader(TForm1& form)
-{
-    form.PrintText(TitleSize, Bold | Underline, QStringLiteral(" Tarvelle calculation results "));
-    form.PrintNewLine(3);
-    form.PrintText(BodySize, Italic, QStringLiteral("Version ") + form.Version + QStringLiteral(", "));
-    form.PrintText(BodySize, Regular, Stamp());
-    form.PrintNewLine(4);
-}
-
-void PrintOptions(TForm1& form)
-{
-    form.PrintText(BodySize, Heading, QStringLiteral("Circuit options:"));
-    form.PrintNewLine(1);
-    form.PrintText(BodySize, Regular,
-                   form.Three_wire->isChecked() ? QStringLiteral("3-wire XTR 105 circuit")
-                                                : QStringLiteral("2-wire XTR 105 circuit"));
-    form.PrintText(BodySize, Regular,
-                   form.Linearization->isChecked() ? QStringLiteral(" with linearization")
-                                                   : QStringLiteral(" without linearization"));
-    form.PrintNewLine(4);
-}
-
-void PrintRange(TForm1& form)
-{
-    form.PrintText(BodySize, Heading, QStringLiteral("Temperature range:"));
-    form.PrintNewLine(1);
-    form.PrintText(BodySize, Regular, TemperatureLine(QStringLiteral("Tmin"), form.Tmin, form.Pt100_min));
-    form.PrintNewLine(1);
-    form.PrintText(BodySize, Regular, TemperatureLine(QStringLiteral("Tmax"), form.Tmax, form.Pt100_max));
-    form.PrintNewLine(4);
-}
-
-// One line per resistor, the cursor left at the end of the last.
-template <typename Line>
-void PrintResistorLines(TForm1& form, Line line)
-{
-    const QList<ResistorRow> rows = Resistors(form);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i > 0)
-            form.PrintNewLine(1);
-        form.PrintText(BodySize, Regular, line(rows[i]));
-    }
-}
-
-void PrintResults(TForm1& form)
-{
-    form.PrintText(BodySize, Heading, QStringLiteral("Calculation results:"));
-    form.PrintNewLine(1);
-    PrintResistorLines(form, [](const ResistorRow& row) { return row.CalculatedLine(); });
-    form.PrintNewLine(4);
-    form.PrintText(BodySize, Heading, QStringLiteral("Suggested E96 values:"));
-    form.PrintNewLine(1);
-    PrintResistorLines(form, [](const ResistorRow& row) { return row.E96Line(); });
-}
-
-void PrintFooter(TForm1& form)
-{
-    form.PrintNewLine(5);
-    form.PrintText(FooterSize, Italic, Maker::Notice);
-    form.PrintNewLine(1);
-    form.PrintText(FooterSize, Italic, Maker::ContactAddress);
-}
-
 } // namespace
 
 void TForm1::PrintClick()
@@ -233,42 +128,23 @@ void TForm1::PrintClick()
     });
 }
 
-void TForm1::PrintReport(ReportCanvas& canvas)
+ReportFigures TForm1::Report() const
 {
-    Canvas = &canvas;
-    const auto detach = qScopeGuard([this] { Canvas = nullptr; });
-    ReportCursor = ReportOrigin;
-    LastTextHeight = 0;
-    PrintHeader(*this);
-    PrintOptions(*this);
-    PrintRange(*this);
-    PrintResults(*this);
-    PrintFooter(*this);
-}
-
-void TForm1::PrintText(int size, FontStyles style, const QString& text)
-{
-    Canvas->SetFont(size, style);
-    Canvas->TextOut(ReportCursor, text);
-    const QSize extent = Canvas->TextExtent(text);
-    ReportCursor.rx() += extent.width();
-    LastTextHeight = extent.height();
-}
-
-void TForm1::PrintNewLine(int n)
-{
-    ReportCursor = {ReportOrigin.x(), ReportCursor.y() + LastTextHeight + n * LineGap};
-}
-
-// A blank-padded temperature loses its first character and has its blanks
-// written as zeros; a minus that stood after blanks moves to the front, and
-// a text with no blank to spare is printed whole.
-QString TForm1::PrintedTemperature(const QString& fixedText)
-{
-    if (!fixedText.startsWith(QLatin1Char(' ')))
-        return fixedText;
-    QString digits = fixedText.mid(1);
-    const bool negative = digits.contains(QLatin1Char('-'));
-    digits.remove(QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('0'));
-    return negative ? QLatin1Char('-') + digits : digits;
+    return {.version = Version,
+            .stamp = Stamp(),
+            .threeWire = Three_wire->isChecked(),
+            .linearization = Linearization->isChecked(),
+            .tmin = Tmin->text(),
+            .tmax = Tmax->text(),
+            .pt100Min = Pt100_min->text(),
+            .pt100Max = Pt100_max->text(),
+            .rgain = Rgain->text(),
+            .rlin1 = Rlin1->text(),
+            .rlin2 = Rlin2->text(),
+            .rgainE96 = RgainE96->text(),
+            .rlin1E96 = Rlin1E96->text(),
+            .rlin2E96 = Rlin2E96->text(),
+            .gainErr = GainErr->text(),
+            .lin1Err = Lin1Err->text(),
+            .lin2Err = Lin2Err->text()};
 }

@@ -15,6 +15,9 @@ class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
+    // `mainWindow` must outlive this window, which disables it while up and
+    // filters its events: the program's entry makes the main window first,
+    // so it is destroyed last.
     explicit TForm2(TForm1& mainWindow);
 
     QLabel* Label1;

@@ -9,6 +9,7 @@
 #include "arithmetic_fault.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 namespace {
 
@@ -162,4 +163,5 @@ void ThrowIfFaulted()
 }
 
 } // namespace detail
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "arithmetic.h"
+#include "extended_format.h"
+#include "extended_interface.h"
+
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 // A number in the 80-bit extended format: a 64-bit significand, a 15-bit
 // exponent with gradual underflow, largest finite value about 1.19E4932, and
@@ -18,15 +23,6 @@ namespace tarvelle {
 // through quietly.
 class Extended {
 public:
-    // The fields of the value in the x87 memory layout: sign, exponent biased
-    // by 16383 (0 for zero and subnormal values, 32767 for infinities and
-    // NaN), and the significand with its integer bit.
-    struct Bits {
-        bool negative;
-        std::uint16_t exponent;
-        std::uint64_t significand;
-    };
-
     constexpr Extended() = default;
     // Exact: every int fits the significand.
     constexpr Extended(int value);
@@ -41,8 +37,8 @@ public:
     static constexpr Extended Infinity();
     static constexpr Extended NaN();
 
-    static constexpr Extended FromBits(Bits bits);
-    constexpr Bits ToBits() const;
+    static constexpr Extended FromBits(ExtendedBits bits);
+    constexpr ExtendedBits ToBits() const;
 
     friend Extended operator+(Extended a, Extended b);
     friend Extended operator-(Extended a, Extended b);
@@ -91,6 +87,10 @@ private:
 // Runs `compute` with the fault flags cleared and throws the first kind of
 // fault it raised (an invalid operation before a division by zero before an
 // overflow), so a fault is reported by the step where it happens.
+//
+// Calls must not nest: the flags are per thread, not per call, so an inner
+// Trapping would clear a fault the outer computation had already raised, and
+// the outer one would then return as if nothing had happened.
 template <typename Compute>
 auto Trapping(Compute&& compute);
 
@@ -100,16 +100,6 @@ void ThrowIfFaulted();
 } // namespace detail
 
 // ---------------------------------------------------------------------------
-
-namespace extended_format {
-inline constexpr int SignificandBits = 64;
-inline constexpr int ExponentBias = 16383;
-inline constexpr std::uint16_t SpecialExponent = 0x7FFF;
-inline constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-// The exponent, in the form significand / 2^64 · 2^exponent, of the smallest
-// normal value 2^-16382; subnormal values lie below it.
-inline constexpr int SmallestNormalExponent = 1 - ExponentBias + 1;
-} // namespace extended_format
 
 constexpr Extended::Extended(int value)
     : Extended(value < 0 ? -Integer(static_cast<std::uint64_t>(-static_cast<std::int64_t>(value)))
@@ -162,7 +152,7 @@ constexpr Extended Extended::Infinity() { return {Kind::Infinite, false, 0, exte
 
 constexpr Extended Extended::NaN() { return {Kind::NaN, false, 0, extended_format::IntegerBit | (extended_format::IntegerBit >> 1)}; }
 
-constexpr Extended Extended::FromBits(Bits bits)
+constexpr Extended Extended::FromBits(ExtendedBits bits)
 {
     using namespace extended_format;
     if (bits.exponent == SpecialExponent) {
@@ -177,7 +167,7 @@ constexpr Extended Extended::FromBits(Bits bits)
     return {Kind::Regular, bits.negative, exponent - shift, bits.significand << shift};
 }
 
-constexpr Extended::Bits Extended::ToBits() const
+constexpr ExtendedBits Extended::ToBits() const
 {
     using namespace extended_format;
     switch (kind_) {
@@ -240,4 +230,7 @@ auto Trapping(Compute&& compute)
     return result;
 }
 
+static_assert(ExtendedArithmetic<Extended>);
+
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

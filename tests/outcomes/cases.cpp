@@ -14,11 +14,13 @@ constexpr double Highest = 999.999;
 constexpr double NarrowestWidth = 1e-12;
 
 // Texts a user could type by mistake or on purpose at the edges.
+// clang-format off
 const std::array<const char*, 30> OddTexts{
     "",       " ",       "-",         "+",       ".",        "e3",        "-.e-0",  "1E5000", "-1E5000",
     "1e4932", "1.18973149535723176502e4932", "1e-4950",  "1e-5200",   "1e5200", "-0",      "-0.000",
     "abc",    "1,5",     "7 ",        "\x7f",    "1e",       "1e+",       "--1",    "+.5",    "0e6000",
     "-241",   "999.999", "-241.0001", "1000",    "999.9990001"};
+// clang-format on
 
 std::string Printed(const char* format, int precision, double value)
 {
@@ -120,6 +122,7 @@ Case RandomCase(std::mt19937_64& random)
 
 std::vector<Case> CornerCases()
 {
+    // clang-format off
     const std::vector<std::pair<std::string, std::string>> ranges{
         {"0", "100"},          {"-241", "999.999"},   {"-241.001", "0"},     {"0", "1000"},
         {"+000.000", "+100.000"}, {"-0", "0"},        {"0", "-0"},           {"-0", "1e-4951"},
@@ -130,6 +133,7 @@ std::vector<Case> CornerCases()
         {"244.565", "244.569"}, {"999.998", "999.999"}, {"-241", "-240.999"}, {"0.0005", "0.0025"},
         {"99.9995", "100"},    {"-0.0004", "10.0005"}, {"-200", "850"},       {"-50", "150"},
         {"20", "21"},          {"5", "abc"},          {"abc", "5"},          {".", "e3"}};
+    // clang-format on
     std::vector<Case> cases;
     for (const auto& [tmin, tmax] : ranges)
         for (int options = 0; options < 4; ++options)

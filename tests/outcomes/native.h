@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "extended_format.h"
+
 static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 80-bit format");
 
 namespace native {
@@ -19,17 +21,13 @@ struct Layout {
 
 constexpr std::uint16_t SignBit = 0x8000;
 
-// Anything with the fields negative, exponent and significand of the x87
-// layout: Extended::Bits, outcomes::Bits.
-template <typename Bits>
-long double FromBits(const Bits& b)
+inline long double FromBits(tarvelle::ExtendedBits b)
 {
     return std::bit_cast<long double>(
         Layout{b.significand, static_cast<std::uint16_t>(b.exponent | (b.negative ? SignBit : 0)), {}});
 }
 
-template <typename Bits>
-Bits ToBits(long double x)
+inline tarvelle::ExtendedBits ToBits(long double x)
 {
     const auto layout = std::bit_cast<Layout>(x);
     return {(layout.signAndExponent & SignBit) != 0, static_cast<std::uint16_t>(layout.signAndExponent & ~SignBit),

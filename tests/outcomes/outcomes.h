@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "extended_format.h"
+
 namespace outcomes {
 
 // One press of Calculate: the two typed texts and the options.
@@ -29,13 +31,7 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// An extended value in the x87 memory layout.
-struct Bits {
-    bool negative = false;
-    std::uint16_t exponent = 0;
-    std::uint64_t significand = 0;
-    bool operator==(const Bits&) const = default;
-};
+using Bits = tarvelle::ExtendedBits;
 
 struct Result {
     Bits value;
@@ -44,7 +40,7 @@ struct Result {
 };
 
 struct Parsed {
-    int code = 0;
+    int errorPosition = 0;
     Result result;
     bool operator==(const Parsed&) const = default;
 };
@@ -66,7 +62,11 @@ std::string Describe(Bits bits);
 
 } // namespace outcomes
 
-namespace tarvelle {
-// This build's probe; the reference build's is tarvelle_x87::Probe.
+// Each build's probe (tests/outcomes/probe.cpp): the program's arithmetic,
+// and on x86-64 the x87 reference (tests/x87).
+namespace tarvelle::inline mpfr {
 extern const outcomes::Probe Probe;
-} // namespace tarvelle
+}
+namespace tarvelle::inline x87 {
+extern const outcomes::Probe Probe;
+}

@@ -7,6 +7,7 @@
 #include "number_text.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 class RecordingView final : public CalculateView {
@@ -34,15 +35,7 @@ private:
 // A NaN carries no sign or payload the program could show.
 constexpr outcomes::Bits TheNaN{false, 0x7FFF, 0xC000'0000'0000'0000};
 
-outcomes::Bits BitsOf(Extended x)
-{
-    if (IsNan(x))
-        return TheNaN;
-    const Extended::Bits b = x.ToBits();
-    return {b.negative, b.exponent, b.significand};
-}
-
-Extended ValueOf(outcomes::Bits b) { return Extended::FromBits({b.negative, b.exponent, b.significand}); }
+outcomes::Bits BitsOf(Extended x) { return IsNan(x) ? TheNaN : x.ToBits(); }
 
 outcomes::Outcome Calculate(const outcomes::Case& c)
 {
@@ -70,19 +63,19 @@ outcomes::Result Operate(outcomes::Operation operation, outcomes::Bits a, outcom
 {
     Extended result;
     try {
-        return {BitsOf(Trapping([&] { return result = Apply(operation, ValueOf(a), ValueOf(b)); })), {}};
+        return {BitsOf(Trapping([&] { return result = Apply(operation, Extended::FromBits(a), Extended::FromBits(b)); })), {}};
     } catch (const ArithmeticFault& fault) {
         return {BitsOf(result), fault.what()};
     }
 }
 
-std::string Text(outcomes::Bits value, int width, int decimals) { return FixedText(ValueOf(value), width, decimals); }
+std::string Text(outcomes::Bits value, int width, int decimals) { return FixedText(Extended::FromBits(value), width, decimals); }
 
 outcomes::Parsed Parse(std::string_view text)
 {
     try {
         const ParsedNumber n = ParseNumber(text);
-        return {n.code, {BitsOf(n.value), {}}};
+        return {n.errorPosition, {BitsOf(n.value), {}}};
     } catch (const ArithmeticFault& fault) {
         return {0, {{}, fault.what()}};
     }
@@ -92,4 +85,5 @@ outcomes::Parsed Parse(std::string_view text)
 
 const outcomes::Probe Probe{Calculate, Operate, Text, Parse};
 
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

@@ -3,6 +3,7 @@
 #include "arithmetic_fault.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
 // The calculation is x87 arithmetic alone, so the x87 status word holds
@@ -43,4 +44,5 @@ void ThrowIfFaulted()
 }
 
 } // namespace detail
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

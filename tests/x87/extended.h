@@ -1,7 +1,8 @@
 #pragma once
 // The reference arithmetic: `Extended` as the x86 processor's own x87 unit
-// computes it, with the same interface as the program's MPFR-backed type.
-// The tests build the calculation over both and require the same outcome.
+// computes it, with the interface of the program's MPFR-backed type
+// (ExtendedArithmetic, core/extended_interface.h). The tests build the
+// calculation over both and require the same outcome.
 
 #include <cmath>
 #include <compare>
@@ -11,18 +12,16 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic.h"
+#include "extended_format.h"
+#include "extended_interface.h"
 #include "native.h"
 
 namespace tarvelle {
+inline namespace TARVELLE_ARITHMETIC {
 
 class Extended {
 public:
-    struct Bits {
-        bool negative;
-        std::uint16_t exponent;
-        std::uint64_t significand;
-    };
-
     constexpr Extended() = default;
     constexpr Extended(int value) : value_(value) {}
     constexpr explicit Extended(long double value) : value_(value) {}
@@ -51,8 +50,8 @@ public:
     static constexpr Extended Infinity() { return Extended(std::numeric_limits<long double>::infinity()); }
     static constexpr Extended NaN() { return Extended(std::numeric_limits<long double>::quiet_NaN()); }
 
-    static Extended FromBits(Bits bits) { return Extended(native::FromBits(bits)); }
-    Bits ToBits() const { return native::ToBits<Bits>(value_); }
+    static Extended FromBits(ExtendedBits bits) { return Extended(native::FromBits(bits)); }
+    ExtendedBits ToBits() const { return native::ToBits(value_); }
 
     friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
     friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
@@ -93,6 +92,8 @@ inline void Settle(T& value) noexcept
 }
 } // namespace detail
 
+// As the program's Trapping (core/mpfr/extended.h), and like it not to be
+// nested: the x87 status word is one for the whole thread.
 template <typename Compute>
 auto Trapping(Compute&& compute)
 {
@@ -103,4 +104,7 @@ auto Trapping(Compute&& compute)
     return result;
 }
 
+static_assert(ExtendedArithmetic<Extended>);
+
+} // namespace TARVELLE_ARITHMETIC
 } // namespace tarvelle

@@ -16,10 +16,7 @@ const char* MessageOf(ArithmeticFault::Kind kind)
 
 } // namespace
 
-ArithmeticFault::ArithmeticFault(Kind kind)
-    : std::runtime_error(MessageOf(kind)), kind_(kind)
-{
-}
+ArithmeticFault::ArithmeticFault(Kind kind) : std::runtime_error(MessageOf(kind)), kind_(kind) {}
 
 void ThrowFirstRaised(bool invalidOperation, bool divisionByZero, bool overflow)
 {

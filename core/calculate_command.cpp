@@ -10,8 +10,8 @@ namespace tarvelle {
 inline namespace TARVELLE_ARITHMETIC {
 namespace {
 
-constexpr Extended LowestTemperature = -241;                             // °C
-constexpr Extended HighestTemperature = Extended::Ratio(999'999, 1000);  // °C
+constexpr Extended LowestTemperature = -241;                            // °C
+constexpr Extended HighestTemperature = Extended::Ratio(999'999, 1000); // °C
 constexpr Extended OhmsPerKilohm = 1000;
 
 constexpr int TextWidth = 8;

@@ -126,8 +126,8 @@ ParsedNumber ParseNumber(std::string_view text)
 namespace {
 
 constexpr int SignificantDigitCount = 18;
-constexpr Extended DigitScale = Extended::Integer(100'000'000'000'000'000);  // 10^(18 - 1)
-constexpr std::uint64_t DigitLimit = 1'000'000'000'000'000'000;  // 10^18
+constexpr Extended DigitScale = Extended::Integer(100'000'000'000'000'000); // 10^(18 - 1)
+constexpr std::uint64_t DigitLimit = 1'000'000'000'000'000'000;             // 10^18
 
 // log10(2) in 16-bit fixed point, to estimate a decimal exponent from a binary one.
 constexpr int Log10Of2Fixed = 19728;

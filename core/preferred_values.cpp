@@ -23,7 +23,7 @@ int NearestPreferred(Extended x)
     // every entry does: a tie goes to the lower index, and a value 10 MΩ or
     // more from both (or not a number) keeps the last entry.
     const auto firstNotBelow = std::lower_bound(PreferredValues.begin(), PreferredValues.end(), x);
-    const int below = static_cast<int>(firstNotBelow - PreferredValues.begin());  // index of the entry before
+    const int below = static_cast<int>(firstNotBelow - PreferredValues.begin()); // index of the entry before
     Extended best = SearchStartDistance;
     int result = PreferredTable::Count;
     for (int i = std::max(below, 1); i <= std::min(below + 1, PreferredTable::Count); ++i) {

@@ -190,7 +190,8 @@ void Run(const Case& c)
         Fail("a fault after writes out of order", c);
     if (complete.has_value()) {
         const std::optional<std::string_view> expected = ExpectedWarning(c);
-        if (*complete ? expected.has_value() : (!expected || view.warnings.size() != 1 || view.warnings.front() != *expected))
+        if (*complete ? expected.has_value()
+                      : (!expected || view.warnings.size() != 1 || view.warnings.front() != *expected))
             Fail("not the warning the typed range calls for", c);
     }
     if (complete.has_value() && !*complete) {

@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<ParsedNumber> p = Parse(padded);
     if (n.has_value() != p.has_value())
         Fail("a leading blank changed whether it overflows", text);
-    if (n && (p->errorPosition != (n->errorPosition == 0 ? 0 : n->errorPosition + 1) || (n->errorPosition == 0 && !SameNumber(p->value, n->value))))
+    if (n && (p->errorPosition != (n->errorPosition == 0 ? 0 : n->errorPosition + 1) ||
+              (n->errorPosition == 0 && !SameNumber(p->value, n->value))))
         Fail("a leading blank changed the outcome", text);
 
     // An accepted number is the extended value nearest to it, as strtold

@@ -133,8 +133,10 @@ private slots:
         // The main window's face: the title at 21 pixels, the lines at 13,
         // OK at the main window's 11.
         const QString face = QFontInfo(Form1->font()).family();
-        for (const auto& [control, pixels] : {std::pair<QWidget*, int>{Form2->Label1, 21}, {Form2->Label3, 13},
-                                              {Form2->Label5, 13}, {Form2->OK, QFontInfo(Form1->font()).pixelSize()}}) {
+        for (const auto& [control, pixels] : {std::pair<QWidget*, int>{Form2->Label1, 21},
+                                              {Form2->Label3, 13},
+                                              {Form2->Label5, 13},
+                                              {Form2->OK, QFontInfo(Form1->font()).pixelSize()}}) {
             QCOMPARE(QFontInfo(control->font()).family(), face);
             QCOMPARE(QFontInfo(control->font()).pixelSize(), pixels);
         }
@@ -175,7 +177,8 @@ private slots:
         const QColor ground = Form2->palette().color(QPalette::Window);
         for (const auto& [label, left] : labels) {
             QCOMPARE(label->x(), left);
-            const QRect band(QPoint(0, label->y()) * scale, QPoint(label->geometry().right(), label->geometry().bottom()) * scale);
+            const QRect band(QPoint(0, label->y()) * scale,
+                             QPoint(label->geometry().right(), label->geometry().bottom()) * scale);
             int ink = window.width();
             for (int y = band.top(); y <= band.bottom(); ++y)
                 for (int x = band.left(); x < ink && x <= band.right(); ++x)
@@ -296,7 +299,8 @@ private slots:
         QFETCH(QColor, first);
         QFETCH(QColor, second);
         QFETCH(double, ratio);
-        QVERIFY2(std::abs(ContrastRatio(first, second) - ratio) < 0.01, qPrintable(QString::number(ContrastRatio(first, second))));
+        QVERIFY2(std::abs(ContrastRatio(first, second) - ratio) < 0.01,
+                 qPrintable(QString::number(ContrastRatio(first, second))));
     }
 
     // Navy "About" and the teal title as they are on light windows; on dark

@@ -27,7 +27,7 @@ enum class Window { Main, About };
 
 struct Reading {
     Window window;
-    const char* control;  // its object name; the window itself when empty
+    const char* control; // its object name; the window itself when empty
     QString name;
     QAccessible::Role role;
 };
@@ -129,15 +129,12 @@ class AccessibilityTest : public QObject {
 
     QList<QWidget*> Results() const
     {
-        return {Form1->Rgain, Form1->RgainE96, Form1->GainErr, Form1->Rlin1, Form1->Rlin1E96,
-                Form1->Lin1Err, Form1->Rlin2, Form1->Rlin2E96, Form1->Lin2Err, Form1->Print};
+        return {Form1->Rgain,   Form1->RgainE96, Form1->GainErr,  Form1->Rlin1,   Form1->Rlin1E96,
+                Form1->Lin1Err, Form1->Rlin2,    Form1->Rlin2E96, Form1->Lin2Err, Form1->Print};
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(ShowBothWindows(Form1, Form2));
-    }
+    void init() { QVERIFY(ShowBothWindows(Form1, Form2)); }
 
     void cleanup() { DestroyBothWindows(Form1, Form2); }
 
@@ -241,8 +238,12 @@ private slots:
         QTest::addColumn<QString>("tmax");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("button");
-        QTest::newRow("warning") << "abc" << "100" << InvalidTmin << "Retry";
-        QTest::newRow("error") << "5" << "1E5000" << "Floating point overflow." << "OK";
+        QTest::newRow("warning") << "abc"
+                                 << "100" << InvalidTmin << "Retry";
+        QTest::newRow("error") << "5"
+                               << "1E5000"
+                               << "Floating point overflow."
+                               << "OK";
     }
 
     void messageBoxesReadTheirTextAndButton()

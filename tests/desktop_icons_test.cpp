@@ -80,15 +80,22 @@ private slots:
                 const QRgb pixel = icon.pixel(x, y);
                 if (!Transparent(pixel) && !allowed.contains(pixel))
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is #%3, not a colour of the picture")
-                                         .arg(x).arg(y).arg(pixel, 8, 16, QLatin1Char('0'))));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(pixel, 8, 16, QLatin1Char('0'))));
             }
         }
         const QRect drawn = OpaqueBounds(picture);
         const QRect expected(drawn.topLeft() * size / picture.width(), drawn.size() * size / picture.width());
         const QRect bounds = OpaqueBounds(icon);
         const QString where = QStringLiteral("the bulb spans %1,%2 to %3,%4, not about %5,%6 to %7,%8")
-                                  .arg(bounds.left()).arg(bounds.top()).arg(bounds.right()).arg(bounds.bottom())
-                                  .arg(expected.left()).arg(expected.top()).arg(expected.right())
+                                  .arg(bounds.left())
+                                  .arg(bounds.top())
+                                  .arg(bounds.right())
+                                  .arg(bounds.bottom())
+                                  .arg(expected.left())
+                                  .arg(expected.top())
+                                  .arg(expected.right())
                                   .arg(expected.bottom());
         for (int edge : {bounds.left() - expected.left(), bounds.top() - expected.top(),
                          bounds.right() - expected.right(), bounds.bottom() - expected.bottom()})
@@ -107,7 +114,11 @@ private slots:
                     const QRgb pixel = icon.pixel(x, y);
                     if (Transparent(drawn) ? !Transparent(pixel) : pixel != drawn)
                         QFAIL(qPrintable(QStringLiteral("at %1x: pixel %2,%3 is not the picture's %4,%5")
-                                             .arg(scale).arg(x).arg(y).arg(x / scale).arg(y / scale)));
+                                             .arg(scale)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(x / scale)
+                                             .arg(y / scale)));
                 }
             }
         }

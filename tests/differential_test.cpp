@@ -87,15 +87,15 @@ Bits RandomValue(std::mt19937_64& random)
     const bool negative = random() & 1;
     switch (random() % 16) {
     case 0: return {negative, 0, 0};
-    case 1: return {negative, 0, random() >> (1 + random() % 63)};                  // subnormal
-    case 2: return {negative, static_cast<std::uint16_t>(1 + random() % 64), random() | IntegerBit};  // near them
-    case 3: return {negative, static_cast<std::uint16_t>(0x7FFE - random() % 64), random() | IntegerBit};  // near the top
-    case 4: return {negative, SpecialExponent, IntegerBit};                        // infinity
-    case 5: return {negative, SpecialExponent, IntegerBit | (IntegerBit >> 1)};    // NaN
-    case 6: return {negative, static_cast<std::uint16_t>(0x3FFF + random() % 8), IntegerBit};  // small powers of two
-    case 7: return {negative, 0x7FFE, ~std::uint64_t{0}};                          // the largest
-    default:
-        return {negative, static_cast<std::uint16_t>(1 + random() % 0x7FFE), random() | IntegerBit};
+    case 1: return {negative, 0, random() >> (1 + random() % 63)};                                   // subnormal
+    case 2: return {negative, static_cast<std::uint16_t>(1 + random() % 64), random() | IntegerBit}; // near them
+    case 3:
+        return {negative, static_cast<std::uint16_t>(0x7FFE - random() % 64), random() | IntegerBit}; // near the top
+    case 4: return {negative, SpecialExponent, IntegerBit};                                           // infinity
+    case 5: return {negative, SpecialExponent, IntegerBit | (IntegerBit >> 1)};                       // NaN
+    case 6: return {negative, static_cast<std::uint16_t>(0x3FFF + random() % 8), IntegerBit}; // small powers of two
+    case 7: return {negative, 0x7FFE, ~std::uint64_t{0}};                                     // the largest
+    default: return {negative, static_cast<std::uint16_t>(1 + random() % 0x7FFE), random() | IntegerBit};
     }
 }
 
@@ -107,7 +107,7 @@ std::pair<Bits, Bits> NearSubnormalMidpoint(outcomes::Operation operation, std::
     // The midpoint is odd · 2^-16446; both operands stay normal.
     const int subnormalBits = 1 + static_cast<int>(random() % 63);
     const auto odd = static_cast<long double>((random() >> (64 - subnormalBits)) | 1);
-    const long double m = Native({false, 0x3FFF, random() | IntegerBit});  // in [1, 2)
+    const long double m = Native({false, 0x3FFF, random() | IntegerBit}); // in [1, 2)
     const int k = -100 - static_cast<int>(random() % 15900);
     const long double x = std::ldexp(m, k);
     if (operation == outcomes::Operation::Multiply)
@@ -192,9 +192,9 @@ TEST(Differential, TextsAreReadTheSame)
             const outcomes::Parsed program = Program.ParseNumber(text), hardware = Hardware.ParseNumber(text);
             tally.Compare(program == hardware, [&] {
                 return '"' + text + "\"\n  x87:     " + std::to_string(hardware.errorPosition) + ' ' +
-                       outcomes::Describe(hardware.result.value) + ' ' + hardware.result.fault + "\n  program: " +
-                       std::to_string(program.errorPosition) + ' ' + outcomes::Describe(program.result.value) + ' ' +
-                       program.result.fault;
+                       outcomes::Describe(hardware.result.value) + ' ' + hardware.result.fault +
+                       "\n  program: " + std::to_string(program.errorPosition) + ' ' +
+                       outcomes::Describe(program.result.value) + ' ' + program.result.fault;
             });
         }
     }

@@ -50,7 +50,7 @@ TEST(Trapping, ReportsEachFaultWithItsMessage)
         {[] { return Extended::Infinity() - Extended::Infinity(); }, "Invalid floating point operation"},
         {[] { return Extended::Infinity() * 0; }, "Invalid floating point operation"},
         {[] { return LargestExtended * 2; }, "Floating point overflow"},
-        {[] { return LargestExtended + NextDown(LargestExtended) ; }, "Floating point overflow"},
+        {[] { return LargestExtended + NextDown(LargestExtended); }, "Floating point overflow"},
         // An invalid operation outranks the division by zero before it.
         {[] { return Extended(1) / 0 - Extended(1) / 0; }, "Invalid floating point operation"},
     };
@@ -79,15 +79,15 @@ TEST(Trapping, StartsFromClearFlags)
 TEST(Extended, KeepsTheX87LayoutOfEveryKindOfValue)
 {
     const Bits patterns[] = {
-        {false, 0, 0},                    // zero
-        {true, 0, 0},                     // negative zero
-        {false, 0, 1},                    // smallest subnormal
-        {true, 0, IntegerBit - 1},        // largest subnormal
-        {false, 1, IntegerBit},           // smallest normal
-        {false, 0x3FFF, IntegerBit},      // 1
-        {false, 0x4005, 0xC8ull << 56},   // 100
-        {true, 0x7FFE, ~std::uint64_t{0}},  // the most negative finite value
-        {false, 0x7FFF, IntegerBit},      // infinity
+        {false, 0, 0},                     // zero
+        {true, 0, 0},                      // negative zero
+        {false, 0, 1},                     // smallest subnormal
+        {true, 0, IntegerBit - 1},         // largest subnormal
+        {false, 1, IntegerBit},            // smallest normal
+        {false, 0x3FFF, IntegerBit},       // 1
+        {false, 0x4005, 0xC8ull << 56},    // 100
+        {true, 0x7FFE, ~std::uint64_t{0}}, // the most negative finite value
+        {false, 0x7FFF, IntegerBit},       // infinity
     };
     for (const Bits& b : patterns) {
         const Bits back = Extended::FromBits(b).ToBits();
@@ -102,9 +102,9 @@ TEST(Extended, KeepsTheX87LayoutOfEveryKindOfValue)
 
 TEST(Extended, ComparesAsTheFormatOrdersValues)
 {
-    const Extended ascending[] = {-Extended::Infinity(), -LargestExtended, Extended(-2), -SmallestSubnormal,
-                                  Extended(0), SmallestSubnormal, SmallestNormal, Extended(1), NextUp(Extended(1)),
-                                  LargestExtended, Extended::Infinity()};
+    const Extended ascending[] = {-Extended::Infinity(), -LargestExtended,  Extended(-2),        -SmallestSubnormal,
+                                  Extended(0),           SmallestSubnormal, SmallestNormal,      Extended(1),
+                                  NextUp(Extended(1)),   LargestExtended,   Extended::Infinity()};
     for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
         EXPECT_LT(ascending[i], ascending[i + 1]) << i;
         EXPECT_GT(ascending[i + 1], ascending[i]) << i;
@@ -186,7 +186,7 @@ struct ExactProduct {
     {
         const int dropped = 128 - std::countl_zero(static_cast<std::uint64_t>(significand >> 64)) - 64;
         const Wide rounded = RoundedShift(significand, dropped) << dropped;
-        const int halfUnitShift = -16446 - exponent;  // the product's units per half subnormal unit
+        const int halfUnitShift = -16446 - exponent; // the product's units per half subnormal unit
         return rounded != significand && halfUnitShift < 128 && (rounded >> halfUnitShift) & 1 &&
                (rounded & ((Wide{1} << halfUnitShift) - 1)) == 0;
     }
@@ -202,7 +202,7 @@ TEST(Extended, ProductsNearSubnormalMidpointsRoundOnce)
     int midpointsAt64Bits = 0;
     for (int i = 0; i < 200000; ++i) {
         const int subnormalBits = 1 + static_cast<int>(random() % 63);
-        const std::uint64_t odd = (random() >> (64 - subnormalBits)) | 1;  // the midpoint, in half units
+        const std::uint64_t odd = (random() >> (64 - subnormalBits)) | 1; // the midpoint, in half units
         const std::uint64_t significand = random() | IntegerBit;
         const Extended x = Extended::FromBits({false, static_cast<std::uint16_t>(0x3FFF - Scale), significand});
         const Extended y = Extended::Integer(odd, -16446 + Scale) / Extended::FromBits({false, 0x3FFF, significand});

@@ -40,7 +40,7 @@ inline Extended NextUp(Extended x)
         b.significand = std::uint64_t{1} << 63;
         ++b.exponent;
     } else if (b.exponent == 0 && b.significand == std::uint64_t{1} << 63) {
-        b.exponent = 1;  // the last subnormal step reaches the smallest normal value
+        b.exponent = 1; // the last subnormal step reaches the smallest normal value
     }
     return Extended::FromBits(b);
 }
@@ -62,8 +62,8 @@ inline Extended NextDown(Extended x)
 inline void PrintTo(Extended x, std::ostream* os)
 {
     const ExtendedBits b = x.ToBits();
-    *os << FixedText(x, 0, 20) << " (" << (b.negative ? '-' : '+') << std::hex << b.exponent << ':'
-        << b.significand << std::dec << ')';
+    *os << FixedText(x, 0, 20) << " (" << (b.negative ? '-' : '+') << std::hex << b.exponent << ':' << b.significand
+        << std::dec << ')';
 }
 
 } // namespace tarvelle

@@ -293,12 +293,15 @@ private:
     void Type(QLineEdit* edit, const QString& text) { FormDriver(*form).Type(edit, text); }
     void Choose(Wiring wiring, bool linearization) { FormDriver(*form).Choose(wiring == Wiring::Three, linearization); }
     void PressCalculate() { FormDriver(*form).PressCalculate(); }
-    SeenBox CalculateRange(const QString& tmin, const QString& tmax) { return FormDriver(*form).CalculateRange(tmin, tmax); }
+    SeenBox CalculateRange(const QString& tmin, const QString& tmax)
+    {
+        return FormDriver(*form).CalculateRange(tmin, tmax);
+    }
 
     QList<QLineEdit*> Results() const
     {
-        return {form->Rgain, form->RgainE96, form->GainErr, form->Rlin1, form->Rlin1E96,
-                form->Lin1Err, form->Rlin2, form->Rlin2E96, form->Lin2Err};
+        return {form->Rgain,   form->RgainE96, form->GainErr,  form->Rlin1,  form->Rlin1E96,
+                form->Lin1Err, form->Rlin2,    form->Rlin2E96, form->Lin2Err};
     }
 
     bool ResultsFresh() const
@@ -397,13 +400,13 @@ private slots:
     // the control clips at its right edge, ends before it.
     void everyButtonShowsItsWholeCaption()
     {
-        CalculateRange("0", "100");  // Print enabled, its picture in colour
+        CalculateRange("0", "100"); // Print enabled, its picture in colour
         const qreal scale = form->devicePixelRatioF();
         for (QPushButton* button : {form->Calculate, form->Print}) {
             const int bevel = form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) +
                               form->style()->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, button);
-            const QRect inside = QRect(QPoint(0, 0), button->size() * scale).adjusted(bevel * scale, bevel * scale,
-                                                                                       -bevel * scale, -bevel * scale);
+            const QRect inside = QRect(QPoint(0, 0), button->size() * scale)
+                                     .adjusted(bevel * scale, bevel * scale, -bevel * scale, -bevel * scale);
             const QRect ink = CaptionInk(button);
             QVERIFY2(inside.contains(ink), qPrintable(button->objectName()));
         }
@@ -425,7 +428,8 @@ private slots:
             option.initFrom(box);
             option.text = box->title();
             option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                                               box);
             for (const QLabel* label : box->findChildren<QLabel*>()) {
                 if (!label->isVisible())
                     continue;
@@ -473,7 +477,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QImage, picture);
-        CalculateRange("0", "100");  // Print enabled, its picture in colour
+        CalculateRange("0", "100"); // Print enabled, its picture in colour
         auto* shown = form->findChild<QPushButton*>(button);
         QCOMPARE(shown->iconSize(), picture.size());
         const QImage image = shown->grab().toImage();
@@ -511,15 +515,16 @@ private slots:
         QTest::addColumn<QPoint>("position");
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QPoint>("placed");
-        QTest::newRow("room enough") << QRect(0, 0, 1280, 1024) << QPoint(237, 139) << QSize(463, 250) << QPoint(237, 139);
-        QTest::newRow("at 2x, past the right") << QRect(0, 0, 640, 512) << QPoint(237, 139) << QSize(463, 240)
-                                               << QPoint(177, 139);
+        QTest::newRow("room enough") << QRect(0, 0, 1280, 1024) << QPoint(237, 139) << QSize(463, 250)
+                                     << QPoint(237, 139);
+        QTest::newRow("at 2x, past the right")
+            << QRect(0, 0, 640, 512) << QPoint(237, 139) << QSize(463, 240) << QPoint(177, 139);
         QTest::newRow("past the bottom") << QRect(0, 0, 640, 300) << QPoint(100, 139) << QSize(463, 240)
                                          << QPoint(100, 60);
         QTest::newRow("below a panel") << QRect(0, 30, 1280, 994) << QPoint(237, 10) << QSize(463, 250)
                                        << QPoint(237, 30);
-        QTest::newRow("larger than the screen") << QRect(0, 0, 400, 200) << QPoint(237, 139) << QSize(463, 250)
-                                                << QPoint(0, 0);
+        QTest::newRow("larger than the screen")
+            << QRect(0, 0, 400, 200) << QPoint(237, 139) << QSize(463, 250) << QPoint(0, 0);
         QTest::newRow("second screen") << QRect(1280, 0, 800, 600) << QPoint(1900, 139) << QSize(463, 250)
                                        << QPoint(1617, 139);
     }
@@ -554,14 +559,15 @@ private slots:
     {
         QTest::addColumn<Wiring>("wiring");
         QTest::addColumn<bool>("linearization");
-        QTest::addColumn<QStringList>("shown");  // Rgain, RgainE96, GainErr, Rlin1, Rlin1E96, Lin1Err, Rlin2, Rlin2E96, Lin2Err
+        QTest::addColumn<QStringList>(
+            "shown"); // Rgain, RgainE96, GainErr, Rlin1, Rlin1E96, Lin1Err, Rlin2, Rlin2E96, Lin2Err
 
         QTest::newRow("three-wire linearized")
-            << Wiring::Three << true
-            << QStringList{"  78.169", "  78.700", "    0.68", "  32.929", "  33.000", "    0.22", "  35.502", "  35.700", "    0.56"};
+            << Wiring::Three << true << QStringList{"  78.169", "  78.700", "    0.68", "  32.929", "  33.000",
+                                                    "    0.22", "  35.502", "  35.700", "    0.56"};
         QTest::newRow("two-wire linearized")
-            << Wiring::Two << true
-            << QStringList{"  81.206", "  80.600", "    0.75", "  32.929", "  33.000", "    0.22", "   0.000", "   0.000", ""};
+            << Wiring::Two << true << QStringList{"  81.206", "  80.600", "    0.75", "  32.929", "  33.000",
+                                                  "    0.22", "   0.000", "   0.000", ""};
         QTest::newRow("without linearization")
             << Wiring::Three << false
             << QStringList{"  77.000", "  76.800", "    0.26", "   0.000", "   0.000", "", "   0.000", "   0.000", ""};
@@ -594,18 +600,21 @@ private slots:
         QTest::addColumn<QString>("tmax");
         QTest::addColumn<Wiring>("wiring");
         QTest::addColumn<bool>("linearization");
-        QTest::addColumn<QStringList>("overEight");  // the texts longer than eight characters
-        QTest::newRow("0 ... 100") << "0" << "100" << Wiring::Three << true << QStringList{};
-        QTest::newRow("9 characters") << "0" << "0.1" << Wiring::Two << true
-                                      << QStringList{"33677.755", "10000.000"};
-        QTest::newRow("10 characters") << "684" << "684.006" << Wiring::Three << true
+        QTest::addColumn<QStringList>("overEight"); // the texts longer than eight characters
+        QTest::newRow("0 ... 100") << "0"
+                                   << "100" << Wiring::Three << true << QStringList{};
+        QTest::newRow("9 characters") << "0"
+                                      << "0.1" << Wiring::Two << true << QStringList{"33677.755", "10000.000"};
+        QTest::newRow("10 characters") << "684"
+                                       << "684.006" << Wiring::Three << true
                                        << QStringList{"447307.675", "10000.000", "447309.347", "10000.000"};
-        QTest::newRow("11 and 14 characters") << "19e-8" << "74e-8" << Wiring::Two << true
-                                              << QStringList{"51192665.55", "7744069261.500", "10000.000"};
-        QTest::newRow("18 characters") << "23e-14" << "35e-14" << Wiring::Three << true
-                                       << QStringList{"234472267333636.34"};
-        QTest::newRow("22 characters") << "23e-18" << "47e-18" << Wiring::Two << false
-                                       << QStringList{"1585267068834414490.00"};
+        QTest::newRow("11 and 14 characters")
+            << "19e-8"
+            << "74e-8" << Wiring::Two << true << QStringList{"51192665.55", "7744069261.500", "10000.000"};
+        QTest::newRow("18 characters") << "23e-14"
+                                       << "35e-14" << Wiring::Three << true << QStringList{"234472267333636.34"};
+        QTest::newRow("22 characters") << "23e-18"
+                                       << "47e-18" << Wiring::Two << false << QStringList{"1585267068834414490.00"};
     }
 
     void everyResultShowsTheNumberItHolds()
@@ -697,7 +706,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(bool, focused);
-        CalculateRange("0", "100");  // Print enabled
+        CalculateRange("0", "100"); // Print enabled
         auto* shown = form->findChild<QPushButton*>(button);
         (focused ? static_cast<QWidget*>(shown) : form->Tmin)->setFocus(Qt::TabFocusReason);
         const QList<QColor> ring = OutermostRing(Shown(shown, shown->rect()));
@@ -746,7 +755,8 @@ private slots:
             const QRect area = option->style()->subElementRect(indicator, &drawn, option);
             const QImage shown = Shown(option, area);
             if (dark) {
-                QVERIFY2(OutlineEncloses(shown, palette.color(QPalette::Window), 3.0), qPrintable(option->objectName()));
+                QVERIFY2(OutlineEncloses(shown, palette.color(QPalette::Window), 3.0),
+                         qPrintable(option->objectName()));
                 continue;
             }
             option->setStyle(windows.get());
@@ -772,17 +782,39 @@ private slots:
         QTest::addColumn<QString>("tminAfter");
         QTest::addColumn<QString>("tmaxAfter");
 
-        QTest::newRow("letters in Tmin") << "abc" << "100" << InvalidTmin << "abc" << "100";
-        QTest::newRow("letters in Tmax") << "5" << "abc" << InvalidTmax << "   5.000" << "abc";
-        QTest::newRow("Tmin below -241") << "-241.001" << "100" << InvalidTmin << "-241.001" << "100";
-        QTest::newRow("Tmax from 1000") << "0" << "1000" << InvalidTmax << "   0.000" << "1000";
-        QTest::newRow("empty Tmin") << "" << "100" << InvalidTmin << "" << "100";
-        QTest::newRow("comma") << "1,5" << "100" << InvalidTmin << "1,5" << "100";
-        QTest::newRow("infinite Tmax") << "0" << "1e5120" << InvalidTmax << "   0.000" << "1e5120";
-        QTest::newRow("equal") << "50" << "50.000" << Order << "  50.000" << "  50.000";
-        QTest::newRow("reversed") << "100" << "0" << Order << " 100.000" << "   0.000";
-        QTest::newRow("too narrow, linearized") << "1e-18" << "2e-17" << TooNarrow << "   0.000" << "   0.000";
-        QTest::newRow("too narrow, ten nanodegrees") << "0" << "1e-8" << TooNarrow << "   0.000" << "   0.000";
+        QTest::newRow("letters in Tmin") << "abc"
+                                         << "100" << InvalidTmin << "abc"
+                                         << "100";
+        QTest::newRow("letters in Tmax") << "5"
+                                         << "abc" << InvalidTmax << "   5.000"
+                                         << "abc";
+        QTest::newRow("Tmin below -241") << "-241.001"
+                                         << "100" << InvalidTmin << "-241.001"
+                                         << "100";
+        QTest::newRow("Tmax from 1000") << "0"
+                                        << "1000" << InvalidTmax << "   0.000"
+                                        << "1000";
+        QTest::newRow("empty Tmin") << ""
+                                    << "100" << InvalidTmin << ""
+                                    << "100";
+        QTest::newRow("comma") << "1,5"
+                               << "100" << InvalidTmin << "1,5"
+                               << "100";
+        QTest::newRow("infinite Tmax") << "0"
+                                       << "1e5120" << InvalidTmax << "   0.000"
+                                       << "1e5120";
+        QTest::newRow("equal") << "50"
+                               << "50.000" << Order << "  50.000"
+                               << "  50.000";
+        QTest::newRow("reversed") << "100"
+                                  << "0" << Order << " 100.000"
+                                  << "   0.000";
+        QTest::newRow("too narrow, linearized") << "1e-18"
+                                                << "2e-17" << TooNarrow << "   0.000"
+                                                << "   0.000";
+        QTest::newRow("too narrow, ten nanodegrees") << "0"
+                                                     << "1e-8" << TooNarrow << "   0.000"
+                                                     << "   0.000";
     }
 
     void refusesBadInput()
@@ -964,7 +996,7 @@ private slots:
 
     void aRowComesBackWithTheLastTextsGreyed()
     {
-        CalculateRange("0", "100");  // three-wire linearized: every deviation written
+        CalculateRange("0", "100"); // three-wire linearized: every deviation written
         Choose(Wiring::Three, false);
         CalculateRange("0", "50");
         QTest::mouseClick(form->Linearization, Qt::LeftButton);
@@ -997,7 +1029,7 @@ private slots:
         QTest::mouseClick(form->Linearization, Qt::LeftButton);
         QVERIFY(!form->Two_wire->isEnabled());
         QVERIFY(form->Two_wire->isChecked());
-        QTest::mouseClick(form->Three_wire, Qt::LeftButton);  // disabled: no effect
+        QTest::mouseClick(form->Three_wire, Qt::LeftButton); // disabled: no effect
         QVERIFY(form->Two_wire->isChecked());
         QTest::mouseClick(form->Linearization, Qt::LeftButton);
         QVERIFY(RowShown(form->Rlin1Group()));
@@ -1021,8 +1053,7 @@ private slots:
             << false << true << QStringList{"Tmax", "Three_wire", "Linearization", "Calculate", "Tmin"};
         QTest::newRow("with fresh results")
             << true << true << QStringList{"Tmax", "Three_wire", "Linearization", "Calculate", "Print", "Tmin"};
-        QTest::newRow("wiring disabled")
-            << false << false << QStringList{"Tmax", "Linearization", "Calculate", "Tmin"};
+        QTest::newRow("wiring disabled") << false << false << QStringList{"Tmax", "Linearization", "Calculate", "Tmin"};
     }
 
     void tabCyclesThroughTheInputs()
@@ -1139,12 +1170,18 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
-        QTest::newRow("spreadsheet cell") << "" << 0 << "5\n" << "5";
-        QTest::newRow("Windows line end") << "" << 0 << "-12.5\r\n" << "-12.5";
-        QTest::newRow("several lines") << "" << 0 << "20\n30\n" << "20";
-        QTest::newRow("tab inside") << "" << 0 << "1\t2" << "12";
-        QTest::newRow("into the middle") << "12" << 1 << "5\n9" << "152";
-        QTest::newRow("longer than the edit") << "" << 0 << "123456789\n" << "12345678";
+        QTest::newRow("spreadsheet cell") << "" << 0 << "5\n"
+                                          << "5";
+        QTest::newRow("Windows line end") << "" << 0 << "-12.5\r\n"
+                                          << "-12.5";
+        QTest::newRow("several lines") << "" << 0 << "20\n30\n"
+                                       << "20";
+        QTest::newRow("tab inside") << "" << 0 << "1\t2"
+                                    << "12";
+        QTest::newRow("into the middle") << "12" << 1 << "5\n9"
+                                         << "152";
+        QTest::newRow("longer than the edit") << "" << 0 << "123456789\n"
+                                              << "12345678";
     }
 
     void pastingKeepsTheFirstLineOnly()

@@ -179,8 +179,8 @@ private:
         if (made.size() != 1)
             return QStringLiteral("<%1 new files: %2>").arg(made.size()).arg(made.join(' '));
         const QString file = QDir(folder).filePath(made.first());
-        const QString text =
-            Output(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), BodyColumnPoints, file, QStringLiteral("-")});
+        const QString text = Output(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-fixed"), BodyColumnPoints, file, QStringLiteral("-")});
         // Read once, so runs leave the folder as they found it.
         QFile::remove(file);
         return text;
@@ -251,7 +251,8 @@ private slots:
         // Every body line starts at the same left edge.
         QCOMPARE(columns.count(columns.first()), columns.size());
         const QString words = page.simplified();
-        const QStringList otherLines{QStringLiteral("Tarvelle calculation results"), Maker::Notice, Maker::ContactAddress};
+        const QStringList otherLines{QStringLiteral("Tarvelle calculation results"), Maker::Notice,
+                                     Maker::ContactAddress};
         for (const QString& expected : otherLines)
             QVERIFY2(words.contains(expected), qPrintable(expected + "\nnot in:\n" + page));
     }

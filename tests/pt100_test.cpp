@@ -9,14 +9,11 @@
 namespace tarvelle {
 namespace {
 
-TEST(Pt100Resistance, ZeroDegreesIsExactlyR0)
-{
-    EXPECT_EQ(Pt100Resistance(0), 100);
-}
+TEST(Pt100Resistance, ZeroDegreesIsExactlyR0) { EXPECT_EQ(Pt100Resistance(0), 100); }
 
 struct ModelPoint {
     const char* T;
-    const char* ohms;  // to three decimals, as the window shows them
+    const char* ohms; // to three decimals, as the window shows them
 };
 
 std::ostream& operator<<(std::ostream& os, const ModelPoint& c) { return os << "R(" << c.T << ")"; }

@@ -277,8 +277,8 @@ private slots:
                 QCOMPARE(piece.text, place.text);
             QVERIFY2(piece.size == place.size, where);
             QVERIFY2(piece.style == place.style, where);
-            QVERIFY2(piece.at == QPoint(place.x, place.y), where + " at " + QByteArray::number(piece.at.x()) + "," +
-                                                                QByteArray::number(piece.at.y()));
+            QVERIFY2(piece.at == QPoint(place.x, place.y),
+                     where + " at " + QByteArray::number(piece.at.x()) + "," + QByteArray::number(piece.at.y()));
         }
         QCOMPARE(layout.Cursor(), expected.end);
         QCOMPARE(layout.LastTextHeight(), expected.lastHeight);
@@ -288,18 +288,30 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("zero") << "   0.000" << "000.000";
-        QTest::newRow("two digits") << "  50.000" << "050.000";
-        QTest::newRow("three digits") << " 100.000" << "100.000";
-        QTest::newRow("widest positive") << " 999.999" << "999.999";
-        QTest::newRow("minus two digits") << " -50.000" << "-50.000";
-        QTest::newRow("minus one digit") << "  -5.000" << "-05.000";
-        QTest::newRow("minus zero") << "  -0.000" << "-00.000";
-        QTest::newRow("minus widest one digit") << "  -9.999" << "-09.999";
-        QTest::newRow("minus ten") << " -10.000" << "-10.000";
-        QTest::newRow("minus widest two digits") << " -99.999" << "-99.999";
-        QTest::newRow("minus three digits") << "-100.000" << "-100.000";
-        QTest::newRow("below the range") << "-241.000" << "-241.000";
+        QTest::newRow("zero") << "   0.000"
+                              << "000.000";
+        QTest::newRow("two digits") << "  50.000"
+                                    << "050.000";
+        QTest::newRow("three digits") << " 100.000"
+                                      << "100.000";
+        QTest::newRow("widest positive") << " 999.999"
+                                         << "999.999";
+        QTest::newRow("minus two digits") << " -50.000"
+                                          << "-50.000";
+        QTest::newRow("minus one digit") << "  -5.000"
+                                         << "-05.000";
+        QTest::newRow("minus zero") << "  -0.000"
+                                    << "-00.000";
+        QTest::newRow("minus widest one digit") << "  -9.999"
+                                                << "-09.999";
+        QTest::newRow("minus ten") << " -10.000"
+                                   << "-10.000";
+        QTest::newRow("minus widest two digits") << " -99.999"
+                                                 << "-99.999";
+        QTest::newRow("minus three digits") << "-100.000"
+                                            << "-100.000";
+        QTest::newRow("below the range") << "-241.000"
+                                         << "-241.000";
     }
 
     void printsTemperaturesWithTheirSign()
@@ -358,7 +370,7 @@ private slots:
     // blanks at either end as well.
     void drawsTextFromItsTopLeftUnderlinedEdgeToEdge()
     {
-        constexpr int dotsPerMetre = 23622;  // 600 dpi
+        constexpr int dotsPerMetre = 23622; // 600 dpi
         QImage page(800, 300, QImage::Format_RGB32);
         page.setDotsPerMeterX(dotsPerMetre);
         page.setDotsPerMeterY(dotsPerMetre);

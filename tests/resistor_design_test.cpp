@@ -46,17 +46,16 @@ TEST_P(DesignTable, GivesTheTransmitterResistors)
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, DesignTable,
-    testing::Values(
-        DesignCase{0, 100, Three, true, "100.000", "119.395", "138.500", "78.169", "32.929", "35.502"},
-        DesignCase{0, 100, Two, true, "100.000", "119.395", "138.500", "81.206", "32.929", "0.000"},
-        DesignCase{0, 100, Three, false, "100.000", "119.395", "138.500", "77.000", "0.000", "0.000"},
-        DesignCase{0, 100, Two, false, "100.000", "119.395", "138.500", "77.000", "0.000", "0.000"},
-        DesignCase{-200, 850, Three, true, "18.493", "220.882", "390.263", "888.440", "2.566", "4.845"},
-        DesignCase{-200, 850, Two, true, "18.493", "220.882", "390.263", "895.648", "2.566", "0.000"},
-        DesignCase{-200, 850, Three, false, "18.493", "220.882", "390.263", "743.539", "0.000", "0.000"},
-        DesignCase{-50, 150, Three, true, "80.307", "119.395", "157.315", "158.762", "16.227", "18.803"},
-        DesignCase{20, 21, Three, true, "107.793", "107.987", "108.181", "0.777", "3347.100", "3349.701"},
-        DesignCase{20, 21, Two, true, "107.793", "107.987", "108.181", "0.809", "3347.100", "0.000"}));
+    testing::Values(DesignCase{0, 100, Three, true, "100.000", "119.395", "138.500", "78.169", "32.929", "35.502"},
+                    DesignCase{0, 100, Two, true, "100.000", "119.395", "138.500", "81.206", "32.929", "0.000"},
+                    DesignCase{0, 100, Three, false, "100.000", "119.395", "138.500", "77.000", "0.000", "0.000"},
+                    DesignCase{0, 100, Two, false, "100.000", "119.395", "138.500", "77.000", "0.000", "0.000"},
+                    DesignCase{-200, 850, Three, true, "18.493", "220.882", "390.263", "888.440", "2.566", "4.845"},
+                    DesignCase{-200, 850, Two, true, "18.493", "220.882", "390.263", "895.648", "2.566", "0.000"},
+                    DesignCase{-200, 850, Three, false, "18.493", "220.882", "390.263", "743.539", "0.000", "0.000"},
+                    DesignCase{-50, 150, Three, true, "80.307", "119.395", "157.315", "158.762", "16.227", "18.803"},
+                    DesignCase{20, 21, Three, true, "107.793", "107.987", "108.181", "0.777", "3347.100", "3349.701"},
+                    DesignCase{20, 21, Two, true, "107.793", "107.987", "108.181", "0.809", "3347.100", "0.000"}));
 
 TEST(DesignResistors, UnusedResistorsAreExactlyZero)
 {
@@ -109,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeaningCase{"20", "20.0000001", Three, true, false},
                     MeaningCase{"20", "20.0000001", Two, true, false},
                     // Both divisors positive, but the gain resistor comes out as zero.
-                    MeaningCase{"1e-18", "2e-17", Three, true, false},
-                    MeaningCase{"0", "1e-7", Two, true, false},
+                    MeaningCase{"1e-18", "2e-17", Three, true, false}, MeaningCase{"0", "1e-7", Two, true, false},
                     MeaningCase{"0", "1e-7", Three, false, true}, MeaningCase{"0", "1e-20", Two, false, false},
                     MeaningCase{"5", "5", Three, false, false}));
 

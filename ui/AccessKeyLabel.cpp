@@ -9,10 +9,7 @@ int AccessKeyLabel::TextFlags() const
     return int(alignment()) | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
 }
 
-QSize AccessKeyLabel::sizeHint() const
-{
-    return fontMetrics().size(TextFlags(), text());
-}
+QSize AccessKeyLabel::sizeHint() const { return fontMetrics().size(TextFlags(), text()); }
 
 void AccessKeyLabel::paintEvent(QPaintEvent*)
 {

@@ -111,7 +111,4 @@ void NameForAssistiveTechnology(TForm1& form)
     NameCaptionsAsShown(form);
 }
 
-void NameForAssistiveTechnology(TForm2& form)
-{
-    NameCaptionsAsShown(form);
-}
+void NameForAssistiveTechnology(TForm2& form) { NameCaptionsAsShown(form); }

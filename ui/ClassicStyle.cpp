@@ -28,10 +28,8 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
 {
     switch (metric) {
     case PM_RadioButtonLabelSpacing:
-    case PM_CheckBoxLabelSpacing:
-        return LabelSpacing;
-    default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+    case PM_CheckBoxLabelSpacing: return LabelSpacing;
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 

@@ -44,7 +44,8 @@ QColor LightenedToStandOut(const QColor& colour, const QColor& background, doubl
 {
     const QColor hsl = colour.toHsl();
     QColor shade = colour;
-    for (int lightness = hsl.lightness(); ContrastRatio(shade, background) < minimumContrast && lightness < LightestHsl;)
+    for (int lightness = hsl.lightness();
+         ContrastRatio(shade, background) < minimumContrast && lightness < LightestHsl;)
         shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), ++lightness);
     return shade;
 }

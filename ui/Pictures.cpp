@@ -40,6 +40,5 @@ QIcon PrintPicture() { return TransparentCornerPicture(print_xpm); }
 QSize DrawnSize(const QIcon& picture)
 {
     const QList<QSize> sizes = picture.availableSizes();
-    return *std::min_element(sizes.cbegin(), sizes.cend(),
-                             [](QSize a, QSize b) { return a.width() < b.width(); });
+    return *std::min_element(sizes.cbegin(), sizes.cend(), [](QSize a, QSize b) { return a.width() < b.width(); });
 }

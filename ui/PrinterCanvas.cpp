@@ -18,10 +18,7 @@ QFont ReportFace(int pointSize, FontStyles style)
 
 PrinterCanvas::PrinterCanvas(const QPaintDevice& device) : device_(device) {}
 
-void PrinterCanvas::SetFont(int pointSize, FontStyles style)
-{
-    face_ = ReportFace(pointSize, style);
-}
+void PrinterCanvas::SetFont(int pointSize, FontStyles style) { face_ = ReportFace(pointSize, style); }
 
 // Qt draws text from its baseline; the report places it by its top.
 void PrinterCanvas::TextOut(QPoint at, const QString& text)

@@ -15,8 +15,8 @@ constexpr FontStyles Heading = FontStyle::Bold | FontStyle::Italic;
 
 QString TemperatureLine(const QString& name, const QString& temperature, const QString& resistance)
 {
-    return name + QStringLiteral(" = ") + PrintedTemperature(temperature) + QStringLiteral("\u00B0C, Pt-100 resistance =") +
-           resistance + QStringLiteral(" Ohm");
+    return name + QStringLiteral(" = ") + PrintedTemperature(temperature) +
+           QStringLiteral("\u00B0C, Pt-100 resistance =") + resistance + QStringLiteral(" Ohm");
 }
 
 // One resistor of the design: its calculated value, the E96 value chosen
@@ -131,10 +131,7 @@ void ReportLayout::Text(int size, FontStyles style, const QString& text)
     lastTextHeight_ = extent.height();
 }
 
-void ReportLayout::NewLine(int n)
-{
-    cursor_ = {ReportOrigin.x(), cursor_.y() + lastTextHeight_ + n * LineGap};
-}
+void ReportLayout::NewLine(int n) { cursor_ = {ReportOrigin.x(), cursor_.y() + lastTextHeight_ + n * LineGap}; }
 
 // A blank-padded temperature loses its first character and has its blanks
 // written as zeros; a minus that stood after blanks moves to the front, and

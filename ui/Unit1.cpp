@@ -32,7 +32,7 @@ namespace {
 constexpr QSize ClientSize{461, 229};
 constexpr QPoint ScreenPosition{237, 139};
 constexpr int TemperatureMaxLength = 8;
-const QColor AboutLinkColour = Qt::darkBlue;  // navy
+const QColor AboutLinkColour = Qt::darkBlue; // navy
 // What small text needs to stand out from the window.
 constexpr double LinkContrast = 4.5;
 
@@ -70,10 +70,7 @@ QPushButton* PictureButton(QWidget* parent, const char* name, QRect box, const Q
     return button;
 }
 
-QRect WindowRect(const QWidget* control)
-{
-    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
-}
+QRect WindowRect(const QWidget* control) { return {control->mapTo(control->window(), QPoint(0, 0)), control->size()}; }
 
 // The width a button's caption takes, measured as the button measures it.
 int CaptionWidth(const QAbstractButton* button, const QFontMetrics& metrics)
@@ -128,7 +125,8 @@ void TForm1::CreateControls()
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->installEventFilter(this);
 
-    GroupBox1 = Placed(new QGroupBox(QStringLiteral(" Pt-100 temperature range "), this), "GroupBox1", {8, 16, 170, 105});
+    GroupBox1 = Placed(new QGroupBox(QStringLiteral(" Pt-100 temperature range "), this), "GroupBox1",
+                       {8, 16, 170, 105});
     Label5 = Label(GroupBox1, "Label5", {77, 43, 11, 13}, QStringLiteral("\u00B0C"));
     Label1 = Placed(new AccessKeyLabel(QStringLiteral("&Minimum"), GroupBox1), "Label1", {16, 19, 41, 13});
     Label2 = Placed(new AccessKeyLabel(QStringLiteral("Ma&ximum"), GroupBox1), "Label2", {106, 19, 44, 13});
@@ -155,7 +153,8 @@ void TForm1::CreateControls()
     Lin2Err = Edit(this, "Lin2Err", {390, 119, 52, 21});
 
     Options = Placed(new QGroupBox(QStringLiteral(" Schematic options "), this), "Options", {8, 128, 170, 86});
-    Three_wire = Placed(new QRadioButton(QStringLiteral("&3 wire connection"), Options), "Three_wire", {11, 20, 105, 17});
+    Three_wire = Placed(new QRadioButton(QStringLiteral("&3 wire connection"), Options), "Three_wire",
+                        {11, 20, 105, 17});
     Two_wire = Placed(new QRadioButton(QStringLiteral("&2 wire connection"), Options), "Two_wire", {11, 39, 105, 17});
     Linearization = Placed(new QCheckBox(QStringLiteral("Pt-100 &Linearity correction"), Options), "Linearization",
                            {12, 60, 145, 17});
@@ -244,8 +243,8 @@ void TForm1::FitFont()
 
     // Loading a size costs more than measuring in it: start at what the
     // temperature edits' widest text allows, scaled from the face as it is.
-    const int scaled = static_cast<int>(std::lround(double(QFontInfo(font()).pixelSize()) * TemperatureTextRoom() /
-                                                    WidestTemperatureWidth(current)));
+    const int scaled = static_cast<int>(
+        std::lround(double(QFontInfo(font()).pixelSize()) * TemperatureTextRoom() / WidestTemperatureWidth(current)));
     QFont face = QApplication::font();
     for (int pixels = std::clamp(scaled, SmallestFontPixels, FontPixels); pixels >= SmallestFontPixels; --pixels) {
         face.setPixelSize(pixels);
@@ -270,8 +269,8 @@ void TForm1::SetKeyboardOrder()
     const QList<QWidget*> order{Tmin, Tmax, Three_wire, Two_wire, Linearization, Calculate, Print};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    for (QWidget* option : {static_cast<QWidget*>(Three_wire), static_cast<QWidget*>(Two_wire),
-                            static_cast<QWidget*>(Linearization)})
+    for (QWidget* option :
+         {static_cast<QWidget*>(Three_wire), static_cast<QWidget*>(Two_wire), static_cast<QWidget*>(Linearization)})
         option->installEventFilter(this);
     for (QWidget* temperature : {Tmin, Tmax})
         temperature->installEventFilter(this);
@@ -316,15 +315,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Down:
-        case Qt::Key_Right:
-            MoveAmongOptions(static_cast<QWidget*>(watched), +1);
-            return true;
+        case Qt::Key_Right: MoveAmongOptions(static_cast<QWidget*>(watched), +1); return true;
         case Qt::Key_Up:
-        case Qt::Key_Left:
-            MoveAmongOptions(static_cast<QWidget*>(watched), -1);
-            return true;
-        default:
-            break;
+        case Qt::Key_Left: MoveAmongOptions(static_cast<QWidget*>(watched), -1); return true;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -18,7 +18,6 @@ class QPushButton;
 class QRadioButton;
 struct ReportFigures;
 
-
 // The main window: the temperature range, the circuit options, the results
 // and the commands that compute and print them.
 class TForm1 : public QWidget {

@@ -39,7 +39,7 @@ struct PrinterSettings {
     static PrinterSettings Of(const QPrinter& printer)
     {
         return {printer.printerName(), printer.pageLayout(), printer.copyCount(), printer.collateCopies(),
-                printer.colorMode(), printer.duplex(), printer.pageOrder()};
+                printer.colorMode(),   printer.duplex(),     printer.pageOrder()};
     }
 
     // The printer first: choosing one resets the rest to its defaults.

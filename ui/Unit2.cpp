@@ -20,7 +20,7 @@ namespace {
 
 constexpr QSize ClientSize{313, 197};
 constexpr QPoint ScreenPosition{245, 161};
-const QColor TitleColour{0x00, 0x80, 0x80};  // teal
+const QColor TitleColour{0x00, 0x80, 0x80}; // teal
 // What large text needs to stand out from the window.
 constexpr double TitleContrast = 3.0;
 
@@ -185,7 +185,4 @@ void TForm2::showEvent(QShowEvent* event)
     activateWindow();
 }
 
-void TForm2::closeEvent(QCloseEvent* event)
-{
-    FormClose(*event);
-}
+void TForm2::closeEvent(QCloseEvent* event) { FormClose(*event); }

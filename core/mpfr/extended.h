@@ -150,7 +150,10 @@ constexpr Extended Extended::Ratio(std::uint64_t numerator, std::uint64_t denomi
 
 constexpr Extended Extended::Infinity() { return {Kind::Infinite, false, 0, extended_format::IntegerBit}; }
 
-constexpr Extended Extended::NaN() { return {Kind::NaN, false, 0, extended_format::IntegerBit | (extended_format::IntegerBit >> 1)}; }
+constexpr Extended Extended::NaN()
+{
+    return {Kind::NaN, false, 0, extended_format::IntegerBit | (extended_format::IntegerBit >> 1)};
+}
 
 constexpr Extended Extended::FromBits(ExtendedBits bits)
 {
@@ -184,7 +187,7 @@ constexpr ExtendedBits Extended::ToBits() const
 constexpr std::partial_ordering Extended::CompareMagnitude(Extended b) const
 {
     if (kind_ != b.kind_)
-        return kind_ <=> b.kind_;  // zero < regular < infinite
+        return kind_ <=> b.kind_; // zero < regular < infinite
     if (kind_ != Kind::Regular)
         return std::partial_ordering::equivalent;
     if (exponent_ != b.exponent_)
@@ -212,7 +215,7 @@ constexpr std::uint64_t RoundToInteger(Extended a)
         return 0;
     if (a.exponent_ >= Bits)
         return a.significand_;
-    if (a.exponent_ == 0)  // [1/2, 1): only one half is a tie, and 0 is even
+    if (a.exponent_ == 0) // [1/2, 1): only one half is a tie, and 0 is even
         return a.significand_ > extended_format::IntegerBit ? 1 : 0;
     const int dropped = Bits - a.exponent_;
     const std::uint64_t whole = a.significand_ >> dropped;

@@ -43,7 +43,7 @@ std::string Respelled(const std::string& text, int shift)
         else if (c >= '0' && c <= '9')
             digits += c;
         else
-            return text;  // already has an exponent
+            return text; // already has an exponent
     }
     if (point < 0)
         point = static_cast<int>(digits.size());

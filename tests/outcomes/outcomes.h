@@ -25,7 +25,7 @@ struct Case {
 // Everything the command showed: each edit's text in the order it wrote
 // them, and the warning or the fault's message that ended it, if any.
 struct Outcome {
-    std::vector<std::pair<int, std::string>> writes;  // edit, text
+    std::vector<std::pair<int, std::string>> writes; // edit, text
     std::string warning;
     std::string fault;
     bool operator==(const Outcome&) const = default;
@@ -35,7 +35,7 @@ using Bits = tarvelle::ExtendedBits;
 
 struct Result {
     Bits value;
-    std::string fault;  // empty when none
+    std::string fault; // empty when none
     bool operator==(const Result&) const = default;
 };
 

@@ -21,7 +21,10 @@ public:
                 return write->second;
         return edit == Edit::Tmin ? case_.tmin : edit == Edit::Tmax ? case_.tmax : std::string();
     }
-    void Write(Edit edit, const std::string& text) override { outcome.writes.emplace_back(static_cast<int>(edit), text); }
+    void Write(Edit edit, const std::string& text) override
+    {
+        outcome.writes.emplace_back(static_cast<int>(edit), text);
+    }
     void Warn(std::string_view message) override { outcome.warning = message; }
     bool ThreeWire() const override { return case_.threeWire; }
     bool Linearization() const override { return case_.linearization; }
@@ -63,13 +66,18 @@ outcomes::Result Operate(outcomes::Operation operation, outcomes::Bits a, outcom
 {
     Extended result;
     try {
-        return {BitsOf(Trapping([&] { return result = Apply(operation, Extended::FromBits(a), Extended::FromBits(b)); })), {}};
+        return {
+            BitsOf(Trapping([&] { return result = Apply(operation, Extended::FromBits(a), Extended::FromBits(b)); })),
+            {}};
     } catch (const ArithmeticFault& fault) {
         return {BitsOf(result), fault.what()};
     }
 }
 
-std::string Text(outcomes::Bits value, int width, int decimals) { return FixedText(Extended::FromBits(value), width, decimals); }
+std::string Text(outcomes::Bits value, int width, int decimals)
+{
+    return FixedText(Extended::FromBits(value), width, decimals);
+}
 
 outcomes::Parsed Parse(std::string_view text)
 {

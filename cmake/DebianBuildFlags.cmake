@@ -4,10 +4,12 @@
 # code (GCC's default on Debian). scripts/package builds the program it
 # packages with them, naming this file in CMAKE_PROJECT_INCLUDE, so it is read
 # right after project() and the flags follow the toolchain's own.
+include(${CMAKE_CURRENT_LIST_DIR}/DebianArchitecture.cmake)
 find_program(TARVELLE_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
-find_program(TARVELLE_DPKG_ARCHITECTURE dpkg-architecture REQUIRED)
-execute_process(COMMAND ${TARVELLE_DPKG_ARCHITECTURE} --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
-                OUTPUT_VARIABLE debian_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+tarvelle_debian_architecture(debian_arch)
+if(NOT debian_arch)
+  message(FATAL_ERROR "dpkg-architecture cannot tell the Debian architecture of ${CMAKE_LIBRARY_ARCHITECTURE}")
+endif()
 
 function(tarvelle_debian_flags kind out)
   # Run from the source tree, whose path dpkg-buildflags maps to "." in

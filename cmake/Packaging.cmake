@@ -2,6 +2,7 @@
 # that CPack makes of the same files. scripts/package builds it with Debian's
 # build flags for each architecture.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianArchitecture.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Releases.cmake)
 
 # Our reverse-DNS application id: the desktop entry, the AppStream metainfo
@@ -108,14 +109,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarvelle.test/")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The architecture the program is built for, which in a cross build is not
-# the build machine's.
-find_program(TARVELLE_DPKG_ARCHITECTURE dpkg-architecture)
-if(TARVELLE_DPKG_ARCHITECTURE AND CMAKE_LIBRARY_ARCHITECTURE)
-  execute_process(COMMAND ${TARVELLE_DPKG_ARCHITECTURE} --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
-                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
-                  ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
-endif()
+# The architecture the program is built for; where dpkg cannot tell, CPack
+# asks dpkg for the machine's own.
+tarvelle_debian_architecture(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
 # dpkg-shlibdeps names the Qt 6 and C++ runtime packages from the libraries
 # the program really links; the windows' Arial-metric face is a font, not a
 # library, so it is named here. The printed report asks for Courier: Nimbus

@@ -45,22 +45,21 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                                  const QWidget* widget) const
 {
     const auto* indicator = qstyleoption_cast<const QStyleOptionButton*>(option);
-    if (indicator && IsDark(option->palette)) {
+    const bool optionIndicator = element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox;
+    if (indicator && optionIndicator && IsDark(option->palette)) {
         const QColor outline = LightenedToStandOut(option->palette.color(QPalette::Dark),
                                                    option->palette.color(QPalette::Window), IndicatorOutlineContrast);
         if (element == PE_IndicatorRadioButton) {
             DrawRadioIndicator(*indicator, outline, painter);
             return;
         }
-        if (element == PE_IndicatorCheckBox) {
-            // The frame's outer line is drawn in the dark shade at its upper
-            // left and the light one at its lower right.
-            QStyleOptionButton outlined = *indicator;
-            for (QPalette::ColorRole line : {QPalette::Dark, QPalette::Light})
-                outlined.palette.setColor(line, outline);
-            QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
-            return;
-        }
+        // The frame's outer line is drawn in the dark shade at its upper
+        // left and the light one at its lower right.
+        QStyleOptionButton outlined = *indicator;
+        for (QPalette::ColorRole line : {QPalette::Dark, QPalette::Light})
+            outlined.palette.setColor(line, outline);
+        QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
+        return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

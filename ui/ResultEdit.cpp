@@ -42,6 +42,27 @@ bool ResultEdit::FitsIn(const QFont& face, int room) const
     return std::lround(QFontMetricsF(face, this).horizontalAdvance(text())) + 1 <= room;
 }
 
+// The width, in percent of the face's own, at which the edit draws the
+// whole text: unstretched where it fits as it is, none where even the
+// narrowest face is too wide.
+std::optional<int> ResultEdit::StretchToFit(QFont face, int room) const
+{
+    // What fits is left to the edit as it always was, scrolled by a pixel
+    // at most where its last pixel is the cursor's.
+    if (QFontMetrics(face, this).horizontalAdvance(text()) <= room)
+        return QFont::Unstretched;
+    // The face narrows in proportion; start from there and give up a
+    // percent at a time where rounding leaves it a pixel too wide.
+    const qreal width = QFontMetricsF(face, this).horizontalAdvance(text());
+    for (int stretch = std::min(int(100 * room / width), QFont::Unstretched - 1); stretch >= NarrowestStretch;
+         --stretch) {
+        face.setStretch(stretch);
+        if (FitsIn(face, room))
+            return stretch;
+    }
+    return std::nullopt;
+}
+
 void ResultEdit::FitText()
 {
     // Setting the narrower face comes back here as a change of font.
@@ -50,30 +71,12 @@ void ResultEdit::FitText()
     fitting_ = true;
     QFont face = font();
     face.setStretch(QFont::Unstretched);
-    const int room = ContentsRect().width() - 2 * LineEditTextMargin;
-    const qreal width = QFontMetricsF(face, this).horizontalAdvance(text());
-
-    // What fits is left to the edit as it always was, scrolled by a pixel
-    // at most where its last pixel is the cursor's.
-    shown_ = QFontMetrics(face, this).horizontalAdvance(text()) <= room ? Shown::Whole : Shown::Cut;
-    int stretch = QFont::Unstretched;
-    if (shown_ == Shown::Cut) {
-        // The face narrows in proportion; start from there and give up a
-        // percent at a time where rounding leaves it a pixel too wide.
-        for (stretch = std::min(int(100 * room / width), QFont::Unstretched - 1); stretch >= NarrowestStretch;
-             --stretch) {
-            face.setStretch(stretch);
-            if (FitsIn(face, room)) {
-                shown_ = Shown::Narrowed;
-                break;
-            }
-        }
-    }
-    ShowIn(shown_ == Shown::Narrowed ? stretch : int(QFont::Unstretched));
+    const std::optional<int> stretch = StretchToFit(face, ContentsRect().width() - 2 * LineEditTextMargin);
+    shown_ = !stretch ? Shown::Cut : *stretch == QFont::Unstretched ? Shown::Whole : Shown::Narrowed;
+    ShowIn(stretch.value_or(QFont::Unstretched));
     if (shown_ != Shown::Whole)
         setCursorPosition(0);
     setToolTip(shown_ == Shown::Whole ? QString() : text());
-    update();
     fitting_ = false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 // Qt keeps this many pixels free on either side of a line edit's text.
 inline constexpr int LineEditTextMargin = 2;
 
@@ -33,6 +35,7 @@ private:
     void FitText();
     QRect ContentsRect() const;
     bool FitsIn(const QFont& face, int room) const;
+    std::optional<int> StretchToFit(QFont face, int room) const;
     void ShowIn(int stretch);
     void PaintCut();
 

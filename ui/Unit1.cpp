@@ -55,11 +55,6 @@ QLineEdit* Edit(QWidget* parent, const char* name, QRect box)
     return edit;
 }
 
-QLineEdit* TemperatureEdit(QWidget* parent, const char* name, QRect box)
-{
-    return Placed(new QLineEdit(parent), name, box);
-}
-
 QPushButton* PictureButton(QWidget* parent, const char* name, QRect box, const QString& caption, const QIcon& picture)
 {
     auto* button = Placed(new QPushButton(picture, caption, parent), name, box);
@@ -166,8 +161,8 @@ void TForm1::CreateControls()
     Print = PictureButton(this, "Print", {331, 188, 122, 25}, QStringLiteral("     &Print results       "),
                           PrintPicture());
 
-    Tmin = TemperatureEdit(this, "Tmin", {20, 56, 52, 21});
-    Tmax = TemperatureEdit(this, "Tmax", {112, 56, 52, 21});
+    Tmin = Placed(new QLineEdit(this), "Tmin", {20, 56, 52, 21});
+    Tmax = Placed(new QLineEdit(this), "Tmax", {112, 56, 52, 21});
     for (QLineEdit* temperature : {Tmin, Tmax}) {
         temperature->setMaxLength(TemperatureMaxLength);
         temperature->setValidator(new FirstLineValidator(temperature));

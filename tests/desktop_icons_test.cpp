@@ -1,6 +1,8 @@
 // The desktop icons the build draws for the package, read back as a desktop
 // reads them and held against the picture the window sets: each is as crisp
 // as the picture, the same picture at the same place at every size.
+#include <QDataStream>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QSet>
@@ -100,6 +102,38 @@ private slots:
         for (int edge : {bounds.left() - expected.left(), bounds.top() - expected.top(),
                          bounds.right() - expected.right(), bounds.bottom() - expected.bottom()})
             QVERIFY2(std::abs(edge) <= 1, qPrintable(where));
+    }
+
+    // The Windows icon holds the same picture at every size: each of the
+    // PNGs, byte for byte, under a directory entry that gives its size.
+    void icoHoldsEverySize()
+    {
+        QFile file(QStringLiteral(TARVELLE_ICO));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ico = file.readAll();
+        QDataStream in(ico);
+        in.setByteOrder(QDataStream::LittleEndian);
+        quint16 reserved = 0, type = 0, count = 0;
+        in >> reserved >> type >> count;
+        QCOMPARE(reserved, 0);
+        QCOMPARE(type, 1); // an icon, not a cursor
+        QList<int> sizes;
+        for (int i = 0; i < count; ++i) {
+            quint8 width = 0, height = 0, colours = 0, zero = 0;
+            quint16 planes = 0, bitsPerPixel = 0;
+            quint32 length = 0, offset = 0;
+            in >> width >> height >> colours >> zero >> planes >> bitsPerPixel >> length >> offset;
+            QCOMPARE(in.status(), QDataStream::Ok);
+            // A byte holds sizes up to 255; 0 stands for 256.
+            const int size = width ? width : 256;
+            QCOMPARE(height ? height : 256, size);
+            QCOMPARE(bitsPerPixel, 32);
+            QFile png(QStringLiteral(TARVELLE_ICON_DIR "/%1.png").arg(size));
+            QVERIFY(png.open(QIODevice::ReadOnly));
+            QVERIFY2(ico.mid(offset, length) == png.readAll(), qPrintable(QStringLiteral("%1x%1").arg(size)));
+            sizes << size;
+        }
+        QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
     }
 
     // At whole multiples of its size every pixel of the picture is a square

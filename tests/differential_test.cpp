@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "cases.h"
 #include "native.h"
@@ -198,6 +199,28 @@ TEST(Differential, TextsAreReadTheSame)
             });
         }
     }
+}
+
+// Windows may start a thread's x87 unit at the 53-bit precision of a
+// double, where its every operation would round as a double's does. The
+// reference computes with 64 bits whatever the unit started at.
+TEST(Differential, TheReferenceComputesWith64BitsOnAThreadStartedAt53)
+{
+    constexpr unsigned short DoublePrecisionControlWord = 0x027F;
+    constexpr std::uint64_t BitsBelowADouble = (std::uint64_t{1} << 11) - 1;
+    std::uint64_t thirdAsTheUnitStarted = 0;
+    std::thread([&] {
+        asm volatile("fldcw %0" : : "m"(DoublePrecisionControlWord));
+        volatile long double one = 1;
+        thirdAsTheUnitStarted = BitsOf(one / 3).significand;
+        Tally tally("operations and calculations on a thread started at 53-bit precision");
+        std::mt19937_64 random(53);
+        for (int i = 0; i < 1000; ++i)
+            CompareOperation(tally, outcomes::Operation::Divide, RandomFiniteValue(random), RandomFiniteValue(random));
+        for (const outcomes::Case& c : outcomes::CornerCases())
+            CompareCalculation(tally, c);
+    }).join();
+    EXPECT_EQ(thirdAsTheUnitStarted & BitsBelowADouble, 0u) << "the thread did not start at 53-bit precision";
 }
 
 } // namespace

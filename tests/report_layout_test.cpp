@@ -3,6 +3,7 @@
 // the face and placement of the printer's canvas.
 #include <QCheckBox>
 #include <QDateTime>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -363,6 +364,23 @@ private slots:
                 QCOMPARE(canvas.TextExtent(QString(10, QLatin1Char('W'))).width(), tenNarrow);
                 QCOMPARE(canvas.TextExtent(QStringLiteral(" Tarvelle ")).width(), tenNarrow);
             }
+        }
+    }
+
+    // Courier's letters in a scalable face on every platform: Windows'
+    // "Courier" is a bitmap face, and Wine's a proportional one.
+    void printsInAScalableCourierMetricFace()
+    {
+        const QStringList courierMetricFaces{"Courier New", "Nimbus Mono PS", "Liberation Mono"};
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        for (const FontStyles style : {Plain, Slanted, Heading, Title}) {
+            const QFontInfo face(QFont(ReportFace(12, style), &printer));
+            // Qt names a family found at more than one foundry as "Family [foundry]".
+            QVERIFY2(courierMetricFaces.contains(face.family().section(QStringLiteral(" ["), 0, 0)),
+                     qPrintable(face.family()));
+            QVERIFY2(QFontDatabase::isScalable(face.family(), face.styleName()), qPrintable(face.family()));
+            QVERIFY(face.fixedPitch());
         }
     }
 

@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include "ProgramVersion.h"
+
 // Who makes Tarvelle, as the title bar, the About window and the printed
 // report name it.
 namespace Maker {
 inline const QString Notice = QStringLiteral("Copyright \u00A9 2026 Tarvelle developers");
 inline const QString WebAddress = QStringLiteral("tarvelle.test");
 inline const QString ContactAddress = QStringLiteral("info@tarvelle.test");
-inline const QString ReleaseDate = QStringLiteral("2026-12-14");
+inline const QString ReleaseDate = QLatin1String(ProgramReleaseDate);
 } // namespace Maker

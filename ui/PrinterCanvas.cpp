@@ -2,10 +2,24 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
+
+namespace {
+
+// Courier's letters in a scalable face, named outright rather than left to
+// the system's choice for "Courier", which on Windows is a bitmap face and
+// under Wine a proportional one: Courier New where Windows has it, Nimbus
+// Mono PS (URW's Courier) or Liberation Mono, drawn to Courier's widths,
+// where Linux has them.
+const QStringList CourierFaces{QStringLiteral("Courier New"), QStringLiteral("Nimbus Mono PS"),
+                               QStringLiteral("Liberation Mono")};
+
+} // namespace
 
 QFont ReportFace(int pointSize, FontStyles style)
 {
-    QFont face(QStringLiteral("Courier"));
+    QFont face;
+    face.setFamilies(CourierFaces);
     face.setStyleHint(QFont::TypeWriter);
     face.setFixedPitch(true);
     face.setPointSize(pointSize);

@@ -8,9 +8,9 @@
 class QPainter;
 class QPaintDevice;
 
-// The face the report is printed in. Its columns line up only in a
-// fixed-pitch face, so a stand-in with Courier's metrics serves where
-// Courier itself is missing.
+// The face the report is printed in: Courier's letters, whose columns line
+// up only in a fixed-pitch face, so a stand-in with Courier's metrics serves
+// where Courier itself is missing, and any fixed-pitch face after them.
 QFont ReportFace(int pointSize, FontStyles style);
 
 // A report page for a printer, measured in the printer's own device pixels

@@ -16,8 +16,11 @@
 
 #include <stdexcept>
 
+#include "PrintDialogRunner.h"
 #include "PrinterCanvas.h"
 #include "ReportLayout.h"
+
+PrintDialogRunner RunPrintDialog = [](QPrintDialog& dialog) { return dialog.exec(); };
 
 namespace {
 
@@ -84,7 +87,7 @@ bool ChoosePrinter(QPrinter& printer, QWidget* parent)
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     HoldPageRange(dialog);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (RunPrintDialog(dialog) != QDialog::Accepted) {
         before.ApplyTo(printer);
         return false;
     }

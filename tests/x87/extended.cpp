@@ -13,6 +13,10 @@ constexpr unsigned short DivisionByZeroFlag = 0x04;
 constexpr unsigned short OverflowFlag = 0x08;
 constexpr unsigned short FaultFlags = InvalidFlag | DivisionByZeroFlag | OverflowFlag;
 
+// The control word's precision field, and its setting for a 64-bit significand.
+constexpr unsigned short PrecisionControl = 0x0300;
+constexpr unsigned short FullPrecision = 0x0300;
+
 unsigned short X87Status() noexcept
 {
     unsigned short status;
@@ -30,6 +34,16 @@ void Extended::RaiseOverflow()
 }
 
 namespace detail {
+
+void UseFullPrecision() noexcept
+{
+    unsigned short control;
+    asm volatile("fnstcw %0" : "=m"(control));
+    if ((control & PrecisionControl) != FullPrecision) {
+        control = static_cast<unsigned short>((control & ~PrecisionControl) | FullPrecision);
+        asm volatile("fldcw %0" : : "m"(control) : "memory");
+    }
+}
 
 void ClearFaultFlags() noexcept
 {

@@ -8,9 +8,11 @@
 #include <compare>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "arithmetic.h"
 #include "extended_format.h"
@@ -20,6 +22,22 @@
 namespace tarvelle {
 inline namespace TARVELLE_ARITHMETIC {
 
+namespace detail {
+// The x87 unit rounds every sum, difference, product and quotient to the
+// precision its control word sets. Linux starts each thread at 64 bits;
+// Windows may start one at 53, where the unit computes as a double does and
+// would no longer be the reference. Sets 64 bits where it is not.
+void UseFullPrecision() noexcept;
+
+// Makes the compiler materialise `value` before the flags are read, so the
+// computation that produced it cannot drift past the test.
+template <typename T>
+inline void Settle(T& value) noexcept
+{
+    asm volatile("" : "+m"(value) : : "memory");
+}
+} // namespace detail
+
 class Extended {
 public:
     constexpr Extended() = default;
@@ -28,6 +46,8 @@ public:
 
     static constexpr Extended Integer(std::uint64_t n, int twoExponent = 0)
     {
+        if (!std::is_constant_evaluated())
+            detail::UseFullPrecision();
         long double value = n;
         for (; twoExponent > 0; --twoExponent)
             value *= 2;
@@ -37,6 +57,8 @@ public:
     }
     static constexpr Extended Ratio(std::uint64_t numerator, std::uint64_t denominator)
     {
+        if (!std::is_constant_evaluated())
+            detail::UseFullPrecision();
         return Extended(static_cast<long double>(numerator) / static_cast<long double>(denominator));
     }
     static Extended Decimal(std::string_view digits, std::int64_t exponent)
@@ -53,10 +75,10 @@ public:
     static Extended FromBits(ExtendedBits bits) { return Extended(native::FromBits(bits)); }
     ExtendedBits ToBits() const { return native::ToBits(value_); }
 
-    friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
-    friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
-    friend Extended operator*(Extended a, Extended b) { return Extended(a.value_ * b.value_); }
-    friend Extended operator/(Extended a, Extended b) { return Extended(a.value_ / b.value_); }
+    friend Extended operator+(Extended a, Extended b) { return AtFullPrecision(a, b, std::plus<>()); }
+    friend Extended operator-(Extended a, Extended b) { return AtFullPrecision(a, b, std::minus<>()); }
+    friend Extended operator*(Extended a, Extended b) { return AtFullPrecision(a, b, std::multiplies<>()); }
+    friend Extended operator/(Extended a, Extended b) { return AtFullPrecision(a, b, std::divides<>()); }
     friend constexpr Extended operator-(Extended a) { return Extended(-a.value_); }
     Extended& operator+=(Extended b) { return *this = *this + b; }
     Extended& operator-=(Extended b) { return *this = *this - b; }
@@ -76,20 +98,23 @@ public:
 private:
     static void RaiseOverflow();
 
+    // The operands are settled after the precision is set, so the operation
+    // cannot be computed before it.
+    template <typename Operation>
+    static Extended AtFullPrecision(Extended a, Extended b, Operation operation) noexcept
+    {
+        detail::UseFullPrecision();
+        detail::Settle(a.value_);
+        detail::Settle(b.value_);
+        return Extended(operation(a.value_, b.value_));
+    }
+
     long double value_ = 0;
 };
 
 namespace detail {
 void ClearFaultFlags() noexcept;
 void ThrowIfFaulted();
-
-// Makes the compiler materialise `value` before the flags are read, so the
-// computation that produced it cannot drift past the test.
-template <typename T>
-inline void Settle(T& value) noexcept
-{
-    asm volatile("" : "+m"(value) : : "memory");
-}
 } // namespace detail
 
 // As the program's Trapping (core/mpfr/extended.h), and like it not to be

@@ -5,65 +5,28 @@
 // instead finds no printer at all.
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QtTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "FormDriver.h"
-#include "Maker.h"
+#include "PrintedPages.h"
+
+using namespace printed_pages;
 
 namespace {
 
 const QByteArray WithoutPrinterFlag = "--without-printer";
 // A CUPS server address nobody serves: the print system shows no printer.
 const QByteArray UnservedCupsSocket = "/nonexistent/tarvelle/cups.sock";
-constexpr int JobTimeoutMs = 60'000;
-// pdftotext's column width for 12-point Courier, 0.6 em: the report's body
-// lines come back with their blanks as printed.
-const QString BodyColumnPoints = QStringLiteral("7.2");
-
-// Runs a command line tool to its end and returns what it wrote.
-QString Output(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(JobTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The folder a queue writes its PDF files to, from the queue's own device.
-QString OutputFolder(const QString& queue)
-{
-    const QRegularExpression file(QStringLiteral("(?:^|\\s)device-uri=file://(\\S+)"));
-    const QString path = file.match(Output(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue})).captured(1);
-    return path.isEmpty() ? QString() : QFileInfo(path).path();
-}
-
-// No job waiting or printing on any of `queues`.
-bool QueuesIdle(const QStringList& queues)
-{
-    return Output(QStringLiteral("lpstat"), QStringList{QStringLiteral("-o")} + queues).isEmpty();
-}
-
-QStringList PdfFiles(const QString& folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-}
 
 // What the print dialog showed when it opened.
 struct SeenDialog {
@@ -155,36 +118,11 @@ private:
         return watcher.seen();
     }
 
-    bool JobsEnded()
-    {
-        return QTest::qWaitFor([this] { return QueuesIdle({defaultPrinter, sparePrinter}); }, JobTimeoutMs);
-    }
+    QStringList Queues() const { return {defaultPrinter, sparePrinter}; }
 
-    // The PDF files that came of the jobs sent since `before`, once every
-    // job has ended.
-    QStringList NewPdfFiles(const QStringList& before)
-    {
-        if (!JobsEnded())
-            return {QStringLiteral("<jobs still waiting>")};
-        QStringList made = PdfFiles(folder);
-        for (const QString& old : before)
-            made.removeOne(old);
-        return made;
-    }
+    QStringList NewPdfFiles(const QStringList& before) { return printed_pages::NewPdfFiles(Queues(), folder, before); }
 
-    // The text of the one page that came of the job sent since `before`.
-    QString PrintedPage(const QStringList& before)
-    {
-        const QStringList made = NewPdfFiles(before);
-        if (made.size() != 1)
-            return QStringLiteral("<%1 new files: %2>").arg(made.size()).arg(made.join(' '));
-        const QString file = QDir(folder).filePath(made.first());
-        const QString text = Output(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-fixed"), BodyColumnPoints, file, QStringLiteral("-")});
-        // Read once, so runs leave the folder as they found it.
-        QFile::remove(file);
-        return text;
-    }
+    QString PrintedPage(const QStringList& before) { return printed_pages::PrintedPage(Queues(), folder, before); }
 
 private slots:
     void initTestCase()
@@ -197,7 +135,7 @@ private slots:
             if (printer != defaultPrinter && OutputFolder(printer) == folder)
                 sparePrinter = printer;
         QVERIFY2(!sparePrinter.isEmpty(), "No second PDF printer: run through ctest, which starts the print system");
-        QVERIFY(JobsEnded());
+        QVERIFY(JobsEnded(Queues()));
     }
 
     void init()
@@ -224,37 +162,8 @@ private slots:
         QVERIFY(form->Print->isEnabled());
 
         const QString page = PrintedPage(before);
-        const QStringList bodyLines{
-            "Version 1.1, ",
-            "Circuit options:",
-            "3-wire XTR 105 circuit with linearization",
-            "Temperature range:",
-            "Tmin = 000.000\u00B0C, Pt-100 resistance = 100.000 Ohm",
-            "Tmax = 100.000\u00B0C, Pt-100 resistance = 138.500 Ohm",
-            "Calculation results:",
-            "Rgain =  78.169  Ohm",
-            "Rlin1 =  32.929 kOhm",
-            "Rlin2 =  35.502 kOhm",
-            "Suggested E96 values:",
-            "Rgain =  78.700  Ohm (0.68%)",
-            "Rlin1 =  33.000 kOhm (0.22%)",
-            "Rlin2 =  35.700 kOhm (0.56%)",
-        };
-        const QStringList lines = page.split('\n');
-        QList<qsizetype> columns;
-        for (const QString& expected : bodyLines) {
-            const auto line = std::find_if(lines.cbegin(), lines.cend(),
-                                           [&](const QString& printed) { return printed.contains(expected); });
-            QVERIFY2(line != lines.cend(), qPrintable(expected + "\nnot in:\n" + page));
-            columns << line->indexOf(expected);
-        }
-        // Every body line starts at the same left edge.
-        QCOMPARE(columns.count(columns.first()), columns.size());
-        const QString words = page.simplified();
-        const QStringList otherLines{QStringLiteral("Tarvelle calculation results"), Maker::Notice,
-                                     Maker::ContactAddress};
-        for (const QString& expected : otherLines)
-            QVERIFY2(words.contains(expected), qPrintable(expected + "\nnot in:\n" + page));
+        const QString differs = ReportOf0To100Differs(page);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     void cancellingLeavesThePrinterAsItWas()

@@ -1,9 +1,15 @@
 // Writes the window's light-bulb icon as the PNGs the desktop shows at each
 // size, so every installed icon is the very picture the window sets,
-// transparency included, and there is no second copy of it to keep in step.
+// transparency included, and there is no second copy of it to keep in step;
+// with --ico, also the Windows icon that holds all of them.
 //
-//   tarvelle_icon_png OUTPUT_DIR SIZE...      writes OUTPUT_DIR/SIZE.png
+//   tarvelle_draw_icons [--ico FILE] OUTPUT_DIR SIZE...
+//
+// writes OUTPUT_DIR/SIZE.png for each SIZE, and FILE with every size.
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -13,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
+#include <vector>
 
 #include "Pictures.h"
 
@@ -64,12 +72,62 @@ QImage CrispAtSize(const QImage& picture, int size)
     return icon;
 }
 
+struct DrawnIcon {
+    int size;
+    QByteArray png;
+};
+
+// An icon file (.ico) whose images are PNGs, as Windows reads them since
+// Vista: a header, one directory entry per image, then the images.
+bool WriteIco(const QString& path, const std::vector<DrawnIcon>& icons)
+{
+    constexpr quint16 IconResource = 1;
+    constexpr quint32 HeaderSize = 6;
+    constexpr quint32 EntrySize = 16;
+    constexpr quint16 BitsPerPixel = 32;
+    // A byte holds sizes up to 255; 0 stands for 256.
+    const auto sizeByte = [](int size) { return static_cast<quint8>(size >= 256 ? 0 : size); };
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16{0} << IconResource << static_cast<quint16>(icons.size());
+    quint32 offset = HeaderSize + EntrySize * static_cast<quint32>(icons.size());
+    for (const DrawnIcon& icon : icons) {
+        const auto length = static_cast<quint32>(icon.png.size());
+        out << sizeByte(icon.size) << sizeByte(icon.size) << quint8{0} << quint8{0} << quint16{1} << BitsPerPixel
+            << length << offset;
+        offset += length;
+    }
+    for (const DrawnIcon& icon : icons)
+        out.writeRawData(icon.png.constData(), static_cast<int>(icon.png.size()));
+    return out.status() == QDataStream::Ok && file.flush();
+}
+
+QByteArray Png(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? png : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR SIZE...\n", argv[0]);
+    const bool withIco = argc > 2 && std::string_view(argv[1]) == "--ico";
+    const int first = withIco ? 3 : 1;
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: %s [--ico FILE] OUTPUT_DIR SIZE...\n", argv[0]);
         return 2;
     }
     // Pixmaps need a GUI application, but a build machine has no display.
@@ -77,14 +135,21 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     const QIcon bulb = LightBulbIcon();
     const QImage picture = bulb.pixmap(DrawnSize(bulb)).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QDir output(QString::fromLocal8Bit(argv[1]));
-    for (int i = 2; i < argc; ++i) {
+    const QDir output(QString::fromLocal8Bit(argv[first]));
+    std::vector<DrawnIcon> icons;
+    for (int i = first + 1; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         const QString path = output.filePath(QStringLiteral("%1.png").arg(size));
-        if (size <= 0 || !CrispAtSize(picture, size).save(path, "PNG")) {
+        const QByteArray png = size > 0 ? Png(CrispAtSize(picture, size)) : QByteArray();
+        if (png.isEmpty() || !WriteFile(path, png)) {
             std::fprintf(stderr, "%s: cannot write a %sx%s icon to %s\n", argv[0], argv[i], argv[i], qPrintable(path));
             return 1;
         }
+        icons.push_back({size, png});
+    }
+    if (withIco && !WriteIco(QString::fromLocal8Bit(argv[2]), icons)) {
+        std::fprintf(stderr, "%s: cannot write the icon file %s\n", argv[0], argv[2]);
+        return 1;
     }
     return 0;
 }

@@ -1,27 +1,9 @@
-# Where `cmake --install` puts the program so desktops find it, and the .deb
-# that CPack makes of the same files. scripts/package builds it with Debian's
-# build flags for each architecture.
+# Where `cmake --install` puts the program so Linux desktops find it, and the
+# .deb that CPack makes of the same files. scripts/package builds it with
+# Debian's build flags for each architecture.
 include(GNUInstallDirs)
-include(${CMAKE_CURRENT_LIST_DIR}/DebianArchitecture.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/Releases.cmake)
-
-# Our reverse-DNS application id: the desktop entry, the AppStream metainfo
-# and the icons are all named after it, as desktops and software centres
-# expect.
-set(TARVELLE_APP_ID io.github.tarvelle.Tarvelle)
-set(TARVELLE_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
-set(TARVELLE_METAINFO ${TARVELLE_PACKAGING_DIR}/${TARVELLE_APP_ID}.metainfo.xml)
-set(TARVELLE_PACKAGE_BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/packaging)
-set(TARVELLE_MAINTAINER "The Tarvelle developers <info@tarvelle.test>")
-# The sizes desktops ask the icon theme for, menus to software centres.
-set(TARVELLE_ICON_SIZES 16 24 32 48 64 128 256)
-
-# The newest release dates the manual page and every file in the package.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARVELLE_METAINFO})
-tarvelle_read_releases(${TARVELLE_METAINFO} TARVELLE_RELEASES)
-list(GET TARVELLE_RELEASES 0 TARVELLE_NEWEST_RELEASE)
-set(TARVELLE_RELEASE_DATE ${TARVELLE_RELEASE_${TARVELLE_NEWEST_RELEASE}_DATE})
-tarvelle_release_time(${TARVELLE_RELEASE_DATE} TARVELLE_RELEASE_EPOCH _)
+include(${PROJECT_SOURCE_DIR}/cmake/DebianArchitecture.cmake)
+set(TARVELLE_LINUX_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 if(TARVELLE_GUI)
   install(TARGETS tarvelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -32,10 +14,10 @@ if(TARVELLE_GUI)
                               \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tarvelle\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
-  install(FILES ${TARVELLE_PACKAGING_DIR}/${TARVELLE_APP_ID}.desktop
+  install(FILES ${TARVELLE_LINUX_PACKAGING_DIR}/${TARVELLE_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${TARVELLE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES ${TARVELLE_PACKAGING_DIR}/tarvelle.svg
+  install(FILES ${TARVELLE_LINUX_PACKAGING_DIR}/tarvelle.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
           RENAME ${TARVELLE_APP_ID}.svg)
   # Debian keeps each package's licence under its own name in /usr/share/doc.
@@ -43,29 +25,10 @@ if(TARVELLE_GUI)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvelle
           RENAME copyright)
 
-  # The icons are drawn by the program's own code from the window's picture,
-  # so they cannot drift from the icon the window sets. Qt, already needed to
-  # build the program, writes the PNGs: no image tool to install. In a cross
-  # build the drawing program is the target's and runs under its emulator.
-  add_executable(tarvelle_icon_png ${TARVELLE_PACKAGING_DIR}/icon_png.cpp)
-  target_link_libraries(tarvelle_icon_png PRIVATE tarvelle_ui)
-  set(icon_dir ${TARVELLE_PACKAGE_BINARY_DIR}/icons)
-  list(TRANSFORM TARVELLE_ICON_SIZES PREPEND ${icon_dir}/ OUTPUT_VARIABLE icons)
-  list(TRANSFORM icons APPEND .png)
-  add_custom_command(
-    OUTPUT ${icons}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
-    # A sanitizer build checks the program, not this one-shot helper.
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tarvelle_icon_png> ${icon_dir} ${TARVELLE_ICON_SIZES}
-    DEPENDS tarvelle_icon_png
-    COMMENT "Drawing the desktop icons"
-    VERBATIM)
-
   # Debian's manual page and changelog, compressed as Debian compresses them:
   # at the highest level, with no name or time in the header.
   find_program(TARVELLE_GZIP gzip REQUIRED)
-  configure_file(${TARVELLE_PACKAGING_DIR}/tarvelle.1.in ${TARVELLE_PACKAGE_BINARY_DIR}/tarvelle.1 @ONLY)
+  configure_file(${TARVELLE_LINUX_PACKAGING_DIR}/tarvelle.1.in ${TARVELLE_PACKAGE_BINARY_DIR}/tarvelle.1 @ONLY)
   set(TARVELLE_CHANGELOG ${TARVELLE_PACKAGE_BINARY_DIR}/changelog)
   tarvelle_write_debian_changelog(${TARVELLE_METAINFO} tarvelle "${TARVELLE_MAINTAINER}" ${TARVELLE_CHANGELOG})
   foreach(text tarvelle.1 changelog)
@@ -78,9 +41,9 @@ if(TARVELLE_GUI)
   endforeach()
 
   add_custom_target(tarvelle_desktop_files ALL
-    DEPENDS ${icons} ${TARVELLE_PACKAGE_BINARY_DIR}/tarvelle.1.gz ${TARVELLE_PACKAGE_BINARY_DIR}/changelog.gz)
+    DEPENDS tarvelle_icons ${TARVELLE_PACKAGE_BINARY_DIR}/tarvelle.1.gz ${TARVELLE_PACKAGE_BINARY_DIR}/changelog.gz)
   foreach(size IN LISTS TARVELLE_ICON_SIZES)
-    install(FILES ${icon_dir}/${size}.png
+    install(FILES ${TARVELLE_ICON_DIR}/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${TARVELLE_APP_ID}.png)
   endforeach()

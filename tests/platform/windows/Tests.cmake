@@ -1,0 +1,48 @@
+# Tests only the Windows build has: the program's resources, the windows on
+# Windows' own platform, and printing through Windows' own print path. All
+# run under Wine (cmake/windows/Wine.cmake).
+set(platform_tests ${CMAKE_CURRENT_LIST_DIR})
+
+# The program as Windows sees it: a GUI program with its icon, version and
+# manifest.
+add_executable(program_resources_test ${platform_tests}/program_resources_test.cpp)
+target_link_libraries(program_resources_test PRIVATE GTest::gtest version)
+target_compile_definitions(program_resources_test PRIVATE
+  TARVELLE_VERSION="${PROJECT_VERSION}" TARVELLE_RELEASE_DATE="${TARVELLE_RELEASE_DATE}"
+  TARVELLE_ICON_SIZES="${TARVELLE_ICON_SIZES}")
+add_test(NAME program_resources_test COMMAND program_resources_test $<TARGET_FILE:tarvelle>)
+
+if(TARVELLE_GUI)
+  # The windows once more on Windows' own platform, on the session's Xvfb
+  # display with its window manager.
+  foreach(test main_window_test about_window_test)
+    add_test(NAME ${test}_on_windows_platform COMMAND ${test})
+    set_tests_properties(${test}_on_windows_platform PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows")
+  endforeach()
+
+  # Printing as a Windows user prints, and where Windows lists no printer:
+  # Wine takes its printers from the CUPS scheduler that CUPS_SERVER names,
+  # here the print system's or one nobody serves.
+  add_window_test(windows_print_test ${platform_tests}/windows_print_test.cpp)
+  tarvelle_reads_printed_pages(windows_print_test "Z:")
+  add_test(NAME windows_print_test_without_printer COMMAND windows_print_test --without-printer)
+  tarvelle_print_tests(windows_print_test windows_print_test_without_printer)
+  set_property(TEST windows_print_test_without_printer APPEND PROPERTY ENVIRONMENT
+    "CUPS_SERVER=/nonexistent/tarvelle/cups.sock")
+  # Each Wine program brings the printer list of the prefix in line with
+  # the scheduler it sees as it starts; a test that prints must not meet
+  # another program doing so.
+  get_property(print_tests GLOBAL PROPERTY TARVELLE_PRINT_TESTS)
+  set_tests_properties(${print_tests} PROPERTIES RUN_SERIAL ON)
+endif()
+
+# The session: started once before the first Windows program of the run,
+# stopped after the last, whether they pass or fail.
+add_test(NAME wine_session_start COMMAND ${TARVELLE_WINE_SESSION_SCRIPT} start ${TARVELLE_WINE_SESSION})
+add_test(NAME wine_session_stop COMMAND ${TARVELLE_WINE_SESSION_SCRIPT} stop ${TARVELLE_WINE_SESSION})
+set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session)
+set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
+get_property(wine_tests DIRECTORY PROPERTY TESTS)
+list(REMOVE_ITEM wine_tests wine_session_start wine_session_stop version_matches_metainfo print_system_start
+     print_system_stop machine_printers_before machine_printers_after)
+set_property(TEST ${wine_tests} APPEND PROPERTY FIXTURES_REQUIRED wine_session)

@@ -1,0 +1,39 @@
+# The print tests print on a CUPS scheduler of their own, started for the
+# run in the build tree and stopped by its PID after the last of them,
+# whether they pass or fail.
+set(TARVELLE_PRINT_SYSTEM ${CMAKE_CURRENT_BINARY_DIR}/print-system)
+set(printing_scripts ${CMAKE_CURRENT_LIST_DIR})
+add_test(NAME print_system_start COMMAND ${printing_scripts}/print-system start ${TARVELLE_PRINT_SYSTEM})
+add_test(NAME print_system_stop COMMAND ${printing_scripts}/print-system stop ${TARVELLE_PRINT_SYSTEM})
+set_tests_properties(print_system_start PROPERTIES FIXTURES_SETUP print_system)
+set_tests_properties(print_system_stop PROPERTIES FIXTURES_CLEANUP print_system)
+# What the machine's own scheduler shows, before the print system starts
+# and after it stops, must be the same.
+set(machine_printers ${CMAKE_CURRENT_BINARY_DIR}/machine-printers.txt)
+add_test(NAME machine_printers_before COMMAND ${printing_scripts}/machine-printers record ${machine_printers})
+add_test(NAME machine_printers_after COMMAND ${printing_scripts}/machine-printers compare ${machine_printers})
+set_tests_properties(machine_printers_before PROPERTIES FIXTURES_SETUP machine_printers)
+set_tests_properties(machine_printers_after PROPERTIES FIXTURES_CLEANUP machine_printers)
+set_tests_properties(print_system_start print_system_stop PROPERTIES FIXTURES_REQUIRED machine_printers)
+
+# tarvelle_print_tests(TEST ...): the tests print on that scheduler. The
+# clients find only it: no server, default printer or lpoptions file of the
+# machine or the user reaches them.
+function(tarvelle_print_tests)
+  set_tests_properties(${ARGN} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CUPS_SERVER=${TARVELLE_PRINT_SYSTEM}/cups.sock;CUPS_SERVERROOT=${TARVELLE_PRINT_SYSTEM};HOME=${TARVELLE_PRINT_SYSTEM}/home"
+    ENVIRONMENT_MODIFICATION "LPDEST=unset:;PRINTER=unset:"
+    # They share its queues: one at a time.
+    RESOURCE_LOCK tarvelle_print_queue)
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED print_system machine_printers)
+  set_property(GLOBAL APPEND PROPERTY TARVELLE_PRINT_TESTS ${ARGN})
+endfunction()
+
+# tarvelle_reads_printed_pages(TARGET HOST_ROOT): TARGET reads the pages
+# back (PrintedPages.h), with the build machine's files under HOST_ROOT as
+# it sees them.
+function(tarvelle_reads_printed_pages target host_root)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  target_compile_definitions(${target} PRIVATE TARVELLE_HOST_ROOT="${host_root}"
+                                               TARVELLE_HOST_PROGRAMS="${host_root}/usr/bin")
+endfunction()

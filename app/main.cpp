@@ -1,12 +1,30 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <exception>
 
 #include "ClassicStyle.h"
 #include "Desktop.h"
 #include "FirstPaint.h"
+#include "MessageBoxes.h"
 #include "Unit1.h"
 #include "Unit2.h"
+
+namespace {
+
+// The two windows, shown until the main one is closed.
+int RunWindows()
+{
+    // Form2 holds Form1 and watches its events: made after it, destroyed first.
+    TForm1 Form1;
+    TForm2 Form2(Form1);
+    Form1.AboutWindow = &Form2;
+    Form1.show();
+    QuitAfterFirstPaintIfAsked(Form1);
+    return QApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -17,11 +35,12 @@ int main(int argc, char* argv[])
     // whose frames and indicators leave the text its room.
     QApplication::setStyle(new ClassicStyle);
     IntroduceToDesktop();
-    // Form2 holds Form1 and watches its events: made after it, destroyed first.
-    TForm1 Form1;
-    TForm2 Form2(Form1);
-    Form1.AboutWindow = &Form2;
-    Form1.show();
-    QuitAfterFirstPaintIfAsked(Form1);
-    return application.exec();
+    try {
+        return RunWindows();
+    } catch (const std::exception& failure) {
+        // The windows could not be made, for one because this Qt cannot read
+        // their pictures: said in the program's error box, not by aborting.
+        ShowErrorBox(QString::fromLocal8Bit(failure.what()));
+        return EXIT_FAILURE;
+    }
 }

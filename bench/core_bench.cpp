@@ -3,48 +3,56 @@
 // comparison.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "calculate_command.h"
 #include "number_text.h"
 #include "outcomes.h"
 #include "preferred_values.h"
-#include "resistor_design.h"
 
 namespace {
 
 using namespace tarvelle;
 
-// The design, three picks with their deviations and the thirteen texts it
-// shows, without reading the temperatures.
-void FullCalculation(benchmark::State& state)
+// What the command sees of the window on the typed range 0 … 100,
+// three-wire with linearization: each text it writes is kept, as an edit
+// keeps it, and nothing more.
+class TypedRangeView final : public CalculateView {
+public:
+    std::string Text(Edit edit) const override { return texts_[static_cast<std::size_t>(edit)]; }
+    void Write(Edit edit, const std::string& text) override { texts_[static_cast<std::size_t>(edit)] = text; }
+    void Warn(std::string_view) override {}
+    bool ThreeWire() const override { return true; }
+    bool Linearization() const override { return true; }
+
+    void Type(std::string tmin, std::string tmax)
+    {
+        texts_[static_cast<std::size_t>(Edit::Tmin)] = std::move(tmin);
+        texts_[static_cast<std::size_t>(Edit::Tmax)] = std::move(tmax);
+    }
+
+private:
+    std::array<std::string, static_cast<std::size_t>(Edit::Lin2Err) + 1> texts_;
+};
+
+// The command itself: the temperatures read, the design, three picks with
+// their deviations and the thirteen texts it writes.
+void RunCalculateCommand(benchmark::State& state)
 {
-    const Extended tmin = 0, tmax = 100;
+    TypedRangeView view;
     for (auto _ : state) {
-        const ResistorDesign d = DesignResistors({tmin, tmax, Wiring::ThreeWire, true});
-        const Extended gainPick = PreferredValues[NearestPreferred(d.Rgain)];
-        const Extended lin1Pick = PreferredValues[NearestPreferred(d.Rlin1)];
-        const Extended lin2Pick = PreferredValues[NearestPreferred(d.Rlin2)];
-        const std::string texts[] = {
-            FixedText(tmin, 8, 3),
-            FixedText(tmax, 8, 3),
-            FixedText(d.Rmin, 8, 3),
-            FixedText(d.Rmax, 8, 3),
-            FixedText(d.Rgain, 8, 3),
-            FixedText(d.Rlin1 / 1000, 8, 3),
-            FixedText(d.Rlin2 / 1000, 8, 3),
-            FixedText(gainPick, 8, 3),
-            FixedText(lin1Pick / 1000, 8, 3),
-            FixedText(lin2Pick / 1000, 8, 3),
-            FixedText(DeviationPercent(d.Rgain, gainPick), 8, 2),
-            FixedText(DeviationPercent(d.Rlin1, lin1Pick), 8, 2),
-            FixedText(DeviationPercent(d.Rlin2, lin2Pick), 8, 2),
-        };
-        benchmark::DoNotOptimize(texts);
+        view.Type("0", "100");
+        benchmark::DoNotOptimize(RunCalculate(view));
     }
 }
-BENCHMARK(FullCalculation)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(RunCalculateCommand)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The whole command on the typed texts "0" and "100", as the window runs it.
+// The whole command on the typed texts "0" and "100", as the probes run it,
+// recording every write in order.
 void Calculate(benchmark::State& state, const outcomes::Probe& probe)
 {
     const outcomes::Case typed{"0", "100", true, true};

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "Pictures.h"
 
@@ -134,6 +135,20 @@ private slots:
             sizes << size;
         }
         QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
+    }
+
+    // A picture Qt cannot read, as with a Qt built without its XPM reader,
+    // is an error that names it, and an empty icon has no drawn size.
+    void anUnreadablePictureIsAnError()
+    {
+        const char* const unreadable[] = {"not an image"};
+        try {
+            TransparentCornerPicture("broken", unreadable);
+            QFAIL("no error");
+        } catch (const std::runtime_error& error) {
+            QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("The picture 'broken' cannot be read"));
+        }
+        QCOMPARE(DrawnSize(QIcon()), QSize());
     }
 
     // At whole multiples of its size every pixel of the picture is a square

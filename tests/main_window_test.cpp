@@ -25,6 +25,7 @@
 
 #include "ClassicStyle.h"
 #include "Contrast.h"
+#include "BothWindows.h"
 #include "FormDriver.h"
 #include "Placement.h"
 #include "ResultEdit.h"
@@ -340,12 +341,7 @@ private slots:
     // The style the program sets, which the layout is made for.
     void initTestCase() { QApplication::setStyle(new ClassicStyle); }
 
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(ShowMainWindow(form)); }
 
     void cleanup() { form.reset(); }
 
@@ -641,8 +637,18 @@ private slots:
             QLineEdit plain(text, edit->parentWidget());
             plain.setGeometry(edit->geometry());
             plain.setReadOnly(true);
-            if (text.size() <= 8 || (!ownFace && Shown(edit, edit->rect()) == Shown(&plain, plain.rect()))) {
-                QVERIFY2(Shown(edit, edit->rect()) == Shown(&plain, plain.rect()), qPrintable(name));
+            const bool drawnAsPlain = Shown(edit, edit->rect()) == Shown(&plain, plain.rect());
+            if (text.size() <= 8) {
+                QVERIFY2(drawnAsPlain, qPrintable(name));
+                QVERIFY2(edit->toolTip().isEmpty(), qPrintable(name));
+                continue;
+            }
+            // Where the desktop's smaller sans stands in, a longer text may
+            // fit the edit as it is: then it is drawn whole, as a plain edit
+            // draws it, with nothing to hover for.
+            if (!ownFace && drawnAsPlain) {
+                QVERIFY2(QFontMetrics(edit->font()).horizontalAdvance(text) <= TextLine(edit).width(),
+                         qPrintable(name));
                 QVERIFY2(edit->toolTip().isEmpty(), qPrintable(name));
                 continue;
             }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "BothWindows.h"
 #include "FormDriver.h"
 #include "PrinterCanvas.h"
 #include "ReportLayout.h"
@@ -71,6 +72,25 @@ constexpr double PointsPerInch = 72.0;
 // The date and time piece, known only when printed.
 const QString StampPlaceholder = QStringLiteral("<date , time>");
 
+// The title, the version and the time of printing every page starts with.
+QList<Placed> Header()
+{
+    return {
+        {50, 20, 14, Title, " Tarvelle calculation results "},
+        {50, 138, 12, Slanted, "Version 1.1, "},
+        {206, 138, 12, Plain, StampPlaceholder},
+    };
+}
+
+// The maker's notice and address every page ends with, the first at `top`.
+QList<Placed> Footer(int top)
+{
+    return {
+        {50, top, 10, Slanted, "Copyright \u00A9 2026 Tarvelle developers"},
+        {50, top + 50, 10, Slanted, "info@tarvelle.test"},
+    };
+}
+
 // A designed range and the page it prints, piece by piece, with the
 // RecordingCanvas's extents: where the next text would have gone, and how
 // high the last one was.
@@ -90,10 +110,7 @@ const QList<Design>& Designs()
     // clang-format off
     static const QList<Design> designs{
         {"0 to 100, three-wire, linearized", "0", "100", true, true,
-         {
-             {50, 20, 14, Title, " Tarvelle calculation results "},
-             {50, 138, 12, Slanted, "Version 1.1, "},
-             {206, 138, 12, Plain, StampPlaceholder},
+         Header() + QList<Placed>{
              {50, 282, 12, Heading, "Circuit options:"},
              {50, 336, 12, Plain, "3-wire XTR 105 circuit"},
              {314, 336, 12, Plain, " with linearization"},
@@ -108,15 +125,10 @@ const QList<Design>& Designs()
              {50, 1092, 12, Plain, "Rgain =  78.700  Ohm (0.68%)"},
              {50, 1146, 12, Plain, "Rlin1 =  33.000 kOhm (0.22%)"},
              {50, 1200, 12, Plain, "Rlin2 =  35.700 kOhm (0.56%)"},
-             {50, 1374, 10, Slanted, "Copyright \u00A9 2026 Tarvelle developers"},
-             {50, 1424, 10, Slanted, "info@tarvelle.test"},
-         },
+         } + Footer(1374),
          {230, 1424}, 20},
         {"0 to 100, two-wire, linearized", "0", "100", false, true,
-         {
-             {50, 20, 14, Title, " Tarvelle calculation results "},
-             {50, 138, 12, Slanted, "Version 1.1, "},
-             {206, 138, 12, Plain, StampPlaceholder},
+         Header() + QList<Placed>{
              {50, 282, 12, Heading, "Circuit options:"},
              {50, 336, 12, Plain, "2-wire XTR 105 circuit"},
              {314, 336, 12, Plain, " with linearization"},
@@ -129,15 +141,10 @@ const QList<Design>& Designs()
              {50, 984, 12, Heading, "Suggested E96 values:"},
              {50, 1038, 12, Plain, "Rgain =  80.600  Ohm (0.75%)"},
              {50, 1092, 12, Plain, "Rlin1 =  33.000 kOhm (0.22%)"},
-             {50, 1266, 10, Slanted, "Copyright \u00A9 2026 Tarvelle developers"},
-             {50, 1316, 10, Slanted, "info@tarvelle.test"},
-         },
+         } + Footer(1266),
          {230, 1316}, 20},
         {"0 to 100, without linearization", "0", "100", true, false,
-         {
-             {50, 20, 14, Title, " Tarvelle calculation results "},
-             {50, 138, 12, Slanted, "Version 1.1, "},
-             {206, 138, 12, Plain, StampPlaceholder},
+         Header() + QList<Placed>{
              {50, 282, 12, Heading, "Circuit options:"},
              {50, 336, 12, Plain, "3-wire XTR 105 circuit"},
              {314, 336, 12, Plain, " without linearization"},
@@ -148,15 +155,10 @@ const QList<Design>& Designs()
              {50, 786, 12, Plain, "Rgain =  77.000  Ohm"},
              {50, 930, 12, Heading, "Suggested E96 values:"},
              {50, 984, 12, Plain, "Rgain =  76.800  Ohm (0.26%)"},
-             {50, 1158, 10, Slanted, "Copyright \u00A9 2026 Tarvelle developers"},
-             {50, 1208, 10, Slanted, "info@tarvelle.test"},
-         },
+         } + Footer(1158),
          {230, 1208}, 20},
         {"-50 to -10, three-wire, linearized", "-50", "-10", true, true,
-         {
-             {50, 20, 14, Title, " Tarvelle calculation results "},
-             {50, 138, 12, Slanted, "Version 1.1, "},
-             {206, 138, 12, Plain, StampPlaceholder},
+         Header() + QList<Placed>{
              {50, 282, 12, Heading, "Circuit options:"},
              {50, 336, 12, Plain, "3-wire XTR 105 circuit"},
              {314, 336, 12, Plain, " with linearization"},
@@ -171,9 +173,7 @@ const QList<Design>& Designs()
              {50, 1092, 12, Plain, "Rgain =  31.600  Ohm (0.52%)"},
              {50, 1146, 12, Plain, "Rlin1 =  76.800 kOhm (0.54%)"},
              {50, 1200, 12, Plain, "Rlin2 =  78.700 kOhm (0.14%)"},
-             {50, 1374, 10, Slanted, "Copyright \u00A9 2026 Tarvelle developers"},
-             {50, 1424, 10, Slanted, "info@tarvelle.test"},
-         },
+         } + Footer(1374),
          {230, 1424}, 20},
     };
     // clang-format on
@@ -238,12 +238,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(ShowMainWindow(form)); }
 
     void cleanup() { form.reset(); }
 

@@ -112,14 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
                     MeaningCase{"0", "1e-7", Three, false, true}, MeaningCase{"0", "1e-20", Two, false, false},
                     MeaningCase{"5", "5", Three, false, false}));
 
-// Whatever passes the check designs without a fault and with positive parts.
+// Whatever passes the check designs without a fault and with positive parts;
+// and every circuit passes it for ranges down to a millionth of a degree, so
+// the check is put to the test on each of them.
 TEST(DesignIsMeaningful, WhatPassesDesignsCleanly)
 {
-    for (Extended width = 10; width > Dec("1e-12"); width /= 3) {
-        for (bool linearization : {true, false}) {
-            for (Wiring wiring : {Three, Two}) {
+    const Extended narrowestEveryday = Dec("1e-6");
+    for (bool linearization : {true, false}) {
+        for (Wiring wiring : {Three, Two}) {
+            for (Extended width = 10; width > Dec("1e-12"); width /= 3) {
                 const DesignInput in{20, 20 + width, wiring, linearization};
-                if (!DesignIsMeaningful(in))
+                const bool meaningful = DesignIsMeaningful(in);
+                if (width >= narrowestEveryday)
+                    EXPECT_TRUE(meaningful) << FixedText(width, 0, 15);
+                if (!meaningful)
                     continue;
                 const ResistorDesign d = DesignResistors(in);
                 EXPECT_GT(d.Rgain, 0) << FixedText(width, 0, 15);

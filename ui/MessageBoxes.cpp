@@ -26,6 +26,15 @@ protected:
 
 QString ProgramName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
+// `message` ending in a full stop unless it ends in "." or a character that
+// sorts before it.
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() <= QLatin1Char('.'))
+        return message;
+    return message + QLatin1Char('.');
+}
+
 } // namespace
 
 void ShowWarning(const QString& message)
@@ -35,13 +44,6 @@ void ShowWarning(const QString& message)
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(box.addButton(QStringLiteral("&Retry"), QMessageBox::AcceptRole));
     box.exec();
-}
-
-QString ErrorBoxText(const QString& message)
-{
-    if (!message.isEmpty() && message.back() <= QLatin1Char('.'))
-        return message;
-    return message + QLatin1Char('.');
 }
 
 void ShowErrorBox(const QString& message)

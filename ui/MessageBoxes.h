@@ -9,7 +9,3 @@ void ShowWarning(const QString& message);
 // The box for anything that makes a command fail: the message with a full
 // stop, an error icon, one OK button, captioned with the program's name.
 void ShowErrorBox(const QString& message);
-
-// `message` ending in a full stop unless it ends in "." or a character that
-// sorts before it.
-QString ErrorBoxText(const QString& message);

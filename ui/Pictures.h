@@ -11,5 +11,10 @@ QIcon LightBulbIcon();
 QIcon CalculatePicture();
 QIcon PrintPicture();
 
-// The size a picture was drawn at, which a button shows it at.
+// The size a picture was drawn at, which a button shows it at; empty for
+// an empty icon.
 QSize DrawnSize(const QIcon& picture);
+
+// The picture of an image in XPM form, named `name` in the error it throws
+// when it cannot be read.
+QIcon TransparentCornerPicture(const char* name, const char* const* xpm);

@@ -18,9 +18,6 @@ class ResultEdit : public QLineEdit {
 public:
     explicit ResultEdit(QWidget* parent = nullptr);
 
-    enum class Shown { Whole, Narrowed, Cut };
-    Shown HowShown() const { return shown_; }
-
     // The narrowest face a text is drawn in, in percent of the face's own
     // width: at 11 pixels every digit still takes five columns of ink, and
     // the counters of 0, 6, 8 and 9 stay open.
@@ -32,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    enum class Shown { Whole, Narrowed, Cut };
+
     void FitText();
     QRect ContentsRect() const;
     bool FitsIn(const QFont& face, int room) const;

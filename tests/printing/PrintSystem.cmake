@@ -1,6 +1,7 @@
 # The print tests print on a CUPS scheduler of their own, started for the
-# run in the build tree and stopped by its PID after the last of them,
-# whether they pass or fail.
+# run and stopped by its PID after the last of them, whether they pass or
+# fail. Its files live in a folder of its own under /tmp, which
+# print-system in the build tree links to while it runs (see print-system).
 set(TARVELLE_PRINT_SYSTEM ${CMAKE_CURRENT_BINARY_DIR}/print-system)
 set(printing_scripts ${CMAKE_CURRENT_LIST_DIR})
 add_test(NAME print_system_start COMMAND ${printing_scripts}/print-system start ${TARVELLE_PRINT_SYSTEM})

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "BothWindows.h"
 #include "FormDriver.h"
 #include "PrintedPages.h"
 
@@ -140,9 +141,7 @@ private slots:
 
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowMainWindow(form));
         QVERIFY(!FormDriver(*form).CalculateRange("0", "100").seen);
         QVERIFY(form->Print->isEnabled());
     }

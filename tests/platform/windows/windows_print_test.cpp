@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "BothWindows.h"
 #include "FormDriver.h"
 #include "PrintDialogRunner.h"
 #include "PrintedPages.h"
@@ -67,9 +68,7 @@ private slots:
     void init()
     {
         Offered = {};
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowMainWindow(form));
         QVERIFY(!FormDriver(*form).CalculateRange("0", "100").seen);
         QVERIFY(form->Print->isEnabled());
     }

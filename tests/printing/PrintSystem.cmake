@@ -30,11 +30,9 @@ function(tarvelle_print_tests)
   set_property(GLOBAL APPEND PROPERTY TARVELLE_PRINT_TESTS ${ARGN})
 endfunction()
 
-# tarvelle_reads_printed_pages(TARGET HOST_ROOT): TARGET reads the pages
-# back (PrintedPages.h), with the build machine's files under HOST_ROOT as
-# it sees them.
-function(tarvelle_reads_printed_pages target host_root)
+# tarvelle_reads_printed_pages(TARGET): TARGET reads the pages back
+# (PrintedPages.h).
+function(tarvelle_reads_printed_pages target)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-  target_compile_definitions(${target} PRIVATE TARVELLE_HOST_ROOT="${host_root}"
-                                               TARVELLE_HOST_PROGRAMS="${host_root}/usr/bin")
+  target_compile_definitions(${target} PRIVATE TARVELLE_PRINTING_DIR="${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
 endfunction()

@@ -130,8 +130,8 @@ TEST(ProgramResources, HasTheIconAtEverySize)
     }
     std::set<int> expected;
     std::istringstream list(TARVELLE_ICON_SIZES);
-    for (std::string size; std::getline(list, size, ';');)
-        expected.insert(std::stoi(size));
+    for (int size; list >> size;)
+        expected.insert(size);
     EXPECT_EQ(sizes, expected);
 }
 

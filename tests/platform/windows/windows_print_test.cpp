@@ -1,10 +1,9 @@
-// Printing as a Windows user prints: Print pressed in the real window, the
-// system's print dialog accepted as it opened, and the page sent through
-// Windows' own print path (Qt's Windows print engine and the printer driver)
-// to the printer Windows offers by default. Under Wine that printer is a
-// queue of the print system (tests/printing/print-system), whose PDF file of
-// the page is read back. Started with --without-printer, where Windows
-// lists no printer, the program must refuse before any dialog.
+// Printing as a Windows user prints: Print pressed in the real window and
+// the system's print dialog accepted as it opened, so the page goes through
+// Windows' own print path to the printer Windows offers by default. ctest
+// runs it through print-through-wine, which reads the pages back from the
+// print system's queue. Started with --without-printer, where Windows lists
+// no printer, the program must refuse before any dialog.
 //
 // The system's dialog takes no clicks from a test; it is answered through
 // RunPrintDialog, as a user who presses OK at once answers it.
@@ -16,58 +15,62 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include "BothWindows.h"
 #include "FormDriver.h"
 #include "PrintDialogRunner.h"
-#include "PrintedPages.h"
-
-using namespace printed_pages;
 
 namespace {
 
 const QByteArray WithoutPrinterFlag = "--without-printer";
 
-// What the dialog offered as it opened, if it opened at all.
+// What the dialog offered as it opened, if it opened at all, and how the
+// user answers it.
 struct OfferedDialog {
     bool opened = false;
     QString printer;
     int copies = 0;
 };
 OfferedDialog Offered;
+int Answer = QDialog::Accepted;
 
-int AcceptAsOffered(QPrintDialog& dialog)
+int AnswerAsOffered(QPrintDialog& dialog)
 {
     Offered = {true, dialog.printer()->printerName(), dialog.printer()->copyCount()};
-    return QDialog::Accepted;
+    return Answer;
 }
 
 } // namespace
 
+// Prints one page, which print-through-wine reads back.
 class WindowsPrintTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TForm1> form;
     QString defaultPrinter;
-    QString folder;
 
-    QStringList Queues() const { return QPrinterInfo::availablePrinterNames(); }
+    void PressPrint(int answer)
+    {
+        Offered = {};
+        Answer = answer;
+        const SeenBox box = BoxShownBy([this] { QTest::mouseClick(form->Print, Qt::LeftButton); });
+        QVERIFY2(!box.seen, qPrintable(box.text));
+        QVERIFY(Offered.opened);
+        QVERIFY(form->Print->isEnabled());
+    }
 
 private slots:
     void initTestCase()
     {
-        RunPrintDialog = AcceptAsOffered;
+        RunPrintDialog = AnswerAsOffered;
         defaultPrinter = QPrinterInfo::defaultPrinterName();
         QVERIFY2(!defaultPrinter.isEmpty(), "No default printer: run through ctest, which starts the print system");
-        folder = OutputFolder(defaultPrinter);
-        QVERIFY2(QDir(folder).exists(), qPrintable("No PDF folder for " + defaultPrinter + ": " + folder));
-        QVERIFY(JobsEnded(Queues()));
     }
 
     void init()
     {
-        Offered = {};
         QVERIFY(ShowMainWindow(form));
         QVERIFY(!FormDriver(*form).CalculateRange("0", "100").seen);
         QVERIFY(form->Print->isEnabled());
@@ -77,30 +80,19 @@ private slots:
 
     void printsTheReportOnTheDefaultPrinter()
     {
-        const QStringList before = PdfFiles(folder);
-        const SeenBox box = BoxShownBy([this] { QTest::mouseClick(form->Print, Qt::LeftButton); });
-        QVERIFY2(!box.seen, qPrintable(box.text));
-        QVERIFY(Offered.opened);
+        PressPrint(QDialog::Accepted);
         QCOMPARE(Offered.printer, defaultPrinter);
         QCOMPARE(Offered.copies, 1);
-        QVERIFY(form->Print->isEnabled());
-
-        const QString differs = ReportOf0To100Differs(PrintedPage(Queues(), folder, before));
-        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
-    // The next Print offers the printer and settings of the last one.
-    void printsAgainOnTheSamePrinter()
+    // A cancelled dialog prints nothing and leaves the printer as it was.
+    void cancellingPrintsNothing()
     {
-        const QStringList before = PdfFiles(folder);
         for (int press = 0; press < 2; ++press) {
-            QVERIFY(!BoxShownBy([this] { QTest::mouseClick(form->Print, Qt::LeftButton); }).seen);
+            PressPrint(QDialog::Rejected);
             QCOMPARE(Offered.printer, defaultPrinter);
+            QCOMPARE(Offered.copies, 1);
         }
-        const QStringList made = NewPdfFiles(Queues(), folder, before);
-        for (const QString& file : made)
-            QFile::remove(QDir(folder).filePath(file));
-        QCOMPARE(made.size(), 2);
     }
 };
 
@@ -110,7 +102,7 @@ class NoPrinterTest : public QObject {
 private slots:
     void refusesBeforeAnyDialog()
     {
-        RunPrintDialog = AcceptAsOffered;
+        RunPrintDialog = AnswerAsOffered;
         QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
         TForm1 form;
         form.show();

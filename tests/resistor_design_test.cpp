@@ -123,8 +123,9 @@ TEST(DesignIsMeaningful, WhatPassesDesignsCleanly)
             for (Extended width = 10; width > Dec("1e-12"); width /= 3) {
                 const DesignInput in{20, 20 + width, wiring, linearization};
                 const bool meaningful = DesignIsMeaningful(in);
-                if (width >= narrowestEveryday)
+                if (width >= narrowestEveryday) {
                     EXPECT_TRUE(meaningful) << FixedText(width, 0, 15);
+                }
                 if (!meaningful)
                     continue;
                 const ResistorDesign d = DesignResistors(in);

@@ -30,9 +30,21 @@ function(tarvelle_print_tests)
   set_property(GLOBAL APPEND PROPERTY TARVELLE_PRINT_TESTS ${ARGN})
 endfunction()
 
-# tarvelle_reads_printed_pages(TARGET): TARGET reads the pages back
-# (PrintedPages.h).
-function(tarvelle_reads_printed_pages target)
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-  target_compile_definitions(${target} PRIVATE TARVELLE_PRINTING_DIR="${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+# tarvelle_print_test_program(NAME SOURCE): a platform's print test program,
+# which may read the pages back (PrintedPages.h) and, started with
+# --without-printer, runs the refusal where no printer is found
+# (PrintTests.h).
+function(tarvelle_print_test_program name source)
+  set(printing ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  add_window_program(${name} ${source} ${printing}/PrintTests.cpp ${printing}/PrintTests.h)
+  target_include_directories(${name} PRIVATE ${printing})
+  target_compile_definitions(${name} PRIVATE TARVELLE_PRINTING_DIR="${printing}")
+endfunction()
+
+# tarvelle_printerless_test(NAME PROGRAM): PROGRAM where the print system
+# shows no printer, its clients pointed at a server nobody serves.
+function(tarvelle_printerless_test name program)
+  add_test(NAME ${name} COMMAND ${program} --without-printer)
+  tarvelle_print_tests(${name})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "CUPS_SERVER=/nonexistent/tarvelle/cups.sock")
 endfunction()

@@ -22,7 +22,7 @@ add_test(NAME no_display_test COMMAND ${platform_tests}/no_display_test.sh
 
 # Printing as a user prints, through Qt's own print dialog, on the print
 # system's queues; and where no printer can be found.
-add_window_test(print_queue_test ${platform_tests}/print_queue_test.cpp)
-tarvelle_reads_printed_pages(print_queue_test)
-add_test(NAME print_queue_test_without_printer COMMAND print_queue_test --without-printer)
-tarvelle_print_tests(print_queue_test print_queue_test_without_printer)
+tarvelle_print_test_program(print_queue_test ${platform_tests}/print_queue_test.cpp)
+add_test(NAME print_queue_test COMMAND print_queue_test)
+tarvelle_print_tests(print_queue_test)
+tarvelle_printerless_test(print_queue_test_without_printer print_queue_test)

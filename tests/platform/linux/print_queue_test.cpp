@@ -15,19 +15,14 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
-#include "BothWindows.h"
 #include "FormDriver.h"
+#include "PrintTests.h"
 #include "PrintedPages.h"
 
 using namespace printed_pages;
 
 namespace {
-
-const QByteArray WithoutPrinterFlag = "--without-printer";
-// A CUPS server address nobody serves: the print system shows no printer.
-const QByteArray UnservedCupsSocket = "/nonexistent/tarvelle/cups.sock";
 
 // What the print dialog showed when it opened.
 struct SeenDialog {
@@ -139,12 +134,7 @@ private slots:
         QVERIFY(JobsEnded(Queues()));
     }
 
-    void init()
-    {
-        QVERIFY(ShowMainWindow(form));
-        QVERIFY(!FormDriver(*form).CalculateRange("0", "100").seen);
-        QVERIFY(form->Print->isEnabled());
-    }
+    void init() { QVERIFY(ShowReadyToPrint(form)); }
 
     void cleanup() { form.reset(); }
 
@@ -215,47 +205,6 @@ private slots:
     }
 };
 
-class NoPrinterTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void refusesBeforeAnyDialog()
-    {
-        QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QVERIFY(!BoxShownBy([&] { FormDriver(form).PressCalculate(); }).seen);
-        // Twice: the refusal leaves the program as it was.
-        for (int press = 0; press < 2; ++press) {
-            PrintDialogWatcher dialog(Cancel);
-            const SeenBox box = BoxShownBy([&] { QTest::mouseClick(form.Print, Qt::LeftButton); });
-            QVERIFY(!dialog.seen().seen);
-            QVERIFY(box.seen);
-            QCOMPARE(box.icon, QMessageBox::Critical);
-            QCOMPARE(box.text, QStringLiteral("There is no printer installed to print the results on."));
-            QVERIFY(form.Print->isEnabled());
-        }
-    }
-};
-
-int main(int argc, char* argv[])
-{
-    std::vector<char*> arguments(argv, argv + argc);
-    const bool withoutPrinter = argc > 1 && WithoutPrinterFlag == argv[1];
-    if (withoutPrinter) {
-        arguments.erase(arguments.begin() + 1);
-        qputenv("CUPS_SERVER", UnservedCupsSocket);
-    }
-    int count = static_cast<int>(arguments.size());
-    QApplication application(count, arguments.data());
-    QTEST_SET_MAIN_SOURCE_PATH
-    if (withoutPrinter) {
-        NoPrinterTest test;
-        return QTest::qExec(&test, count, arguments.data());
-    }
-    PrintQueueTest test;
-    return QTest::qExec(&test, count, arguments.data());
-}
+int main(int argc, char* argv[]) { return RunPrintTest<PrintQueueTest>(argc, argv); }
 
 #include "print_queue_test.moc"

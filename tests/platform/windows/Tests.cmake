@@ -24,19 +24,17 @@ if(TARVELLE_GUI)
   # Printing as a Windows user prints, and where Windows lists no printer:
   # Wine takes its printers from the CUPS scheduler that CUPS_SERVER names,
   # here the print system's or one nobody serves.
-  add_window_program(windows_print_test ${platform_tests}/windows_print_test.cpp)
+  tarvelle_print_test_program(windows_print_test ${platform_tests}/windows_print_test.cpp)
   # It prints one page, read back by the build machine's tools.
   add_test(NAME windows_print_test COMMAND ${platform_tests}/print-through-wine 1
                                            ${PROJECT_SOURCE_DIR}/tests/printing/report-0-to-100.txt
                                            ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:windows_print_test>)
-  add_test(NAME windows_print_test_without_printer COMMAND windows_print_test --without-printer)
-  tarvelle_print_tests(windows_print_test windows_print_test_without_printer)
+  tarvelle_print_tests(windows_print_test)
+  tarvelle_printerless_test(windows_print_test_without_printer windows_print_test)
   # On Windows' own platform: only its fonts are the printer driver's, and
   # on any other Qt's Windows print engine draws the text as outlines.
   set_property(TEST windows_print_test windows_print_test_without_printer APPEND PROPERTY ENVIRONMENT
     "QT_QPA_PLATFORM=windows")
-  set_property(TEST windows_print_test_without_printer APPEND PROPERTY ENVIRONMENT
-    "CUPS_SERVER=/nonexistent/tarvelle/cups.sock")
   # Each Wine program brings the printer list of the prefix in line with
   # the scheduler it sees as it starts; a test that prints must not meet
   # another program doing so.

@@ -15,15 +15,12 @@
 #include <QtTest>
 
 #include <memory>
-#include <vector>
 
-#include "BothWindows.h"
 #include "FormDriver.h"
+#include "PrintTests.h"
 #include "PrintDialogRunner.h"
 
 namespace {
-
-const QByteArray WithoutPrinterFlag = "--without-printer";
 
 // What the dialog offered as it opened, if it opened at all, and how the
 // user answers it.
@@ -69,12 +66,7 @@ private slots:
         QVERIFY2(!defaultPrinter.isEmpty(), "No default printer: run through ctest, which starts the print system");
     }
 
-    void init()
-    {
-        QVERIFY(ShowMainWindow(form));
-        QVERIFY(!FormDriver(*form).CalculateRange("0", "100").seen);
-        QVERIFY(form->Print->isEnabled());
-    }
+    void init() { QVERIFY(ShowReadyToPrint(form)); }
 
     void cleanup() { form.reset(); }
 
@@ -96,45 +88,6 @@ private slots:
     }
 };
 
-class NoPrinterTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void refusesBeforeAnyDialog()
-    {
-        RunPrintDialog = AnswerAsOffered;
-        QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QVERIFY(!FormDriver(form).CalculateRange("0", "100").seen);
-        // Twice: the refusal leaves the program as it was.
-        for (int press = 0; press < 2; ++press) {
-            const SeenBox box = BoxShownBy([&] { QTest::mouseClick(form.Print, Qt::LeftButton); });
-            QVERIFY(!Offered.opened);
-            QVERIFY(box.seen);
-            QCOMPARE(box.icon, QMessageBox::Critical);
-            QCOMPARE(box.text, QStringLiteral("There is no printer installed to print the results on."));
-            QVERIFY(form.Print->isEnabled());
-        }
-    }
-};
-
-int main(int argc, char* argv[])
-{
-    std::vector<char*> arguments(argv, argv + argc);
-    const bool withoutPrinter = argc > 1 && WithoutPrinterFlag == argv[1];
-    if (withoutPrinter)
-        arguments.erase(arguments.begin() + 1);
-    int count = static_cast<int>(arguments.size());
-    QApplication application(count, arguments.data());
-    QTEST_SET_MAIN_SOURCE_PATH
-    if (withoutPrinter) {
-        NoPrinterTest test;
-        return QTest::qExec(&test, count, arguments.data());
-    }
-    WindowsPrintTest test;
-    return QTest::qExec(&test, count, arguments.data());
-}
+int main(int argc, char* argv[]) { return RunPrintTest<WindowsPrintTest>(argc, argv); }
 
 #include "windows_print_test.moc"

@@ -111,8 +111,15 @@ private slots:
     void windowLooksAsDesigned()
     {
         QVERIFY(OpenAbout());
-        QCOMPARE(Form2->pos(), QPoint(245, 161));
-        QCOMPARE(Form2->size(), QSize(313, 197));
+        // Where its place would run off a screen of a higher density, it
+        // stays on it.
+        const QRect designed(QPoint(245, 161), QSize(313, 197));
+        const QRect available = Form2->screen()->availableGeometry();
+        if (available.contains(designed))
+            QCOMPARE(Form2->pos(), designed.topLeft());
+        else
+            QVERIFY(available.contains(Form2->geometry()));
+        QCOMPARE(Form2->size(), designed.size());
         QCOMPARE(Form2->minimumSize(), Form2->maximumSize());
         const Qt::WindowFlags flags = Form2->windowFlags();
         // Above the main window as its dialog, not above other programs.
@@ -184,7 +191,9 @@ private slots:
                 for (int x = band.left(); x < ink && x <= band.right(); ++x)
                     if (window.pixelColor(x, y).rgb() != ground.rgb())
                         ink = x;
-            QVERIFY2(ink >= left * scale && ink <= (left + 3) * scale,
+            // On a screen of a fractional density the label's edge may
+            // fall inside a device pixel; its ink may begin in that pixel.
+            QVERIFY2(ink >= std::floor(left * scale) && ink <= (left + 3) * scale,
                      qPrintable(label->objectName() + ": ink from " + QString::number(ink / scale)));
         }
     }

@@ -197,7 +197,9 @@ QImage Shown(QWidget* widget, const QRect& area)
 {
     const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal scale = shown.devicePixelRatio();
-    QImage part = shown.copy(QRect(area.topLeft() * scale, area.size() * scale));
+    // An area that reaches the widget's edge ends there, also where it
+    // is rounded up to whole device pixels.
+    QImage part = shown.copy(QRect(area.topLeft() * scale, area.size() * scale) & shown.rect());
     part.setDevicePixelRatio(1);
     return part;
 }
@@ -211,12 +213,14 @@ QRect TextLine(const QLineEdit* edit)
 
 // `text` in `font` as an edit draws a text that starts at its left: on the
 // edit's ground, at the start of its text line, centred as the edit
-// centres a line; in device pixels, the size of the line.
+// centres a line; in device pixels, the size of the line. It is drawn
+// where the edit draws it, so that on a screen of a fractional density it
+// falls on the same fractions of device pixels.
 QImage DrawnFromTheStart(const QLineEdit* edit, const QFont& font, const QString& text)
 {
     const QRect line = TextLine(edit);
     const qreal scale = edit->devicePixelRatioF();
-    QImage drawn(line.size() * scale, QImage::Format_RGB32);
+    QImage drawn(edit->size() * scale, QImage::Format_RGB32);
     drawn.setDevicePixelRatio(scale);
     drawn.fill(edit->palette().color(QPalette::Base));
     const QFontMetrics metrics(font);
@@ -224,10 +228,36 @@ QImage DrawnFromTheStart(const QLineEdit* edit, const QFont& font, const QString
     QPainter painter(&drawn);
     painter.setFont(font);
     painter.setPen(edit->palette().color(QPalette::Text));
-    painter.drawText(QPoint(0, (line.height() - height + 1) / 2 + metrics.ascent()), text);
+    painter.drawText(QPoint(line.x(), line.y() + (line.height() - height + 1) / 2 + metrics.ascent()), text);
     painter.end();
-    drawn.setDevicePixelRatio(1);
-    return drawn;
+    QImage part = drawn.copy(QRect(line.topLeft() * scale, line.size() * scale));
+    part.setDevicePixelRatio(1);
+    return part;
+}
+
+// Whether `shown`, an edit's text line, is `text` in `font` drawn from the
+// start of the line. On a screen of a fractional density an edit's own text
+// and a painter's text may round to device pixels a pixel apart; there a
+// text one device pixel off in either direction is the same text.
+bool ShowsFromTheStart(const QLineEdit* edit, const QImage& shown, const QFont& font, const QString& text)
+{
+    const QImage drawn = DrawnFromTheStart(edit, font, text);
+    const qreal scale = edit->devicePixelRatioF();
+    const int reach = scale == std::round(scale) ? 0 : 1;
+    const QRgb ground = edit->palette().color(QPalette::Base).rgb();
+    auto pixel = [&](int x, int y) { return drawn.valid(x, y) ? drawn.pixel(x, y) : ground; };
+    auto matchesShiftedBy = [&](int dx, int dy) {
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != pixel(x + dx, y + dy))
+                    return false;
+        return true;
+    };
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (matchesShiftedBy(dx, dy))
+                return true;
+    return false;
 }
 
 // The device pixels round the edge of `image`.
@@ -476,10 +506,10 @@ private slots:
         CalculateRange("0", "100"); // Print enabled, its picture in colour
         auto* shown = form->findChild<QPushButton*>(button);
         QCOMPARE(shown->iconSize(), picture.size());
+        // On a screen of a fractional density, as many whole device pixels
+        // a pixel as fit.
         const QImage image = shown->grab().toImage();
-        const qreal scale = image.devicePixelRatio();
-        QCOMPARE(scale, std::round(scale));
-        QVERIFY(HoldsEnlarged(image, picture, int(scale)));
+        QVERIFY(HoldsEnlarged(image, picture, int(image.devicePixelRatio())));
     }
 
     // At twice the density the window's own position would run off a small
@@ -654,7 +684,7 @@ private slots:
             }
             QCOMPARE(edit->toolTip(), text);
             const QImage shown = Shown(edit, TextLine(edit));
-            if (shown == DrawnFromTheStart(edit, edit->font(), text)) {
+            if (ShowsFromTheStart(edit, shown, edit->font(), text)) {
                 QVERIFY2(!ownFace || text.size() <= 10, qPrintable(name));
                 QCOMPARE(QFontInfo(edit->font()).family(), QFontInfo(form->font()).family());
                 QCOMPARE(QFontInfo(edit->font()).pixelSize(), QFontInfo(form->font()).pixelSize());
@@ -664,7 +694,7 @@ private slots:
             QVERIFY2(!ownFace || text.size() > 10, qPrintable(name));
             QCOMPARE(edit->font(), form->font());
             qsizetype leading = text.size() - 1;
-            while (leading > 0 && shown != DrawnFromTheStart(edit, edit->font(), text.left(leading) + u'\u2026'))
+            while (leading > 0 && !ShowsFromTheStart(edit, shown, edit->font(), text.left(leading) + u'\u2026'))
                 --leading;
             QVERIFY2(leading >= 4, qPrintable(name + " shows " + QString::number(leading) + " characters"));
         }
@@ -723,6 +753,49 @@ private slots:
             else
                 QVERIFY(pixel.rgb() != palette.color(QPalette::Button).rgb() &&
                         pixel.rgb() != palette.color(QPalette::Window).rgb());
+        }
+    }
+
+    // Frames are drawn in whole device pixels at any density: the edge of
+    // every edit, button and group-box frame holds only the palette's own
+    // shades, never a line half covering a pixel and blended with the
+    // window. A group box's caption, which sits on its frame, is left out.
+    void framesAreDrawnInWholePixels()
+    {
+        CalculateRange("0", "100"); // Print enabled
+        const QPalette palette = form->palette();
+        QSet<QRgb> shades;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light,
+                                         QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            shades.insert(palette.color(role).rgb());
+        auto verifyEdge = [&](QWidget* widget, const QRect& frame, const QRect& caption) {
+            const QImage shown = Shown(widget, frame);
+            const qreal scale = widget->devicePixelRatioF();
+            const QRect skipped = QRectF(caption.translated(-frame.topLeft()).toRectF().topLeft() * scale,
+                                         caption.size().toSizeF() * scale)
+                                      .toAlignedRect();
+            const QRect all = shown.rect();
+            for (int y = 0; y < all.height(); ++y)
+                for (int x = 0; x < all.width(); ++x) {
+                    const bool onEdge = x == 0 || y == 0 || x == all.right() || y == all.bottom();
+                    if (onEdge && !skipped.contains(x, y))
+                        QVERIFY2(shades.contains(shown.pixel(x, y) | 0xff000000u),
+                                 qPrintable(widget->objectName() + " " + QColor(shown.pixel(x, y)).name()));
+                }
+        };
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+            if (edit->isVisible())
+                verifyEdge(edit, edit->rect(), {});
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            verifyEdge(button, button->rect(), {});
+        for (QGroupBox* box : form->findChildren<QGroupBox*>()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QStyle* style = box->style();
+            verifyEdge(box, style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box),
+                       style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box));
         }
     }
 

@@ -6,6 +6,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace {
 
 // The gap between a radio or check indicator and its label.
@@ -19,6 +21,26 @@ constexpr double IndicatorOutlineContrast = 3.0;
 // The dot of a selected radio button, as far in from its ring as the base
 // style draws it.
 constexpr int RadioDotInset = 4;
+// The gap between a button's picture and its caption, as Qt's buttons
+// reserve it.
+constexpr int PictureSpacing = 4;
+
+// As many whole device pixels as a pixel holds: 1 at 100 % to 199 %, 2
+// from 200 %. Lines and pictures drawn that many device pixels a pixel
+// stay crisp where the screen's density is fractional.
+int WholeDevicePixelsPerPixel(const QPainter* painter)
+{
+    return std::max(1, int(painter->device()->devicePixelRatio()));
+}
+
+// `rect` on the device, rounded to whole device pixels; from here on the
+// painter draws in device pixels.
+QRect InDevicePixels(QPainter* painter, const QRect& rect)
+{
+    const QRect onDevice = painter->deviceTransform().mapRect(QRectF(rect)).toRect();
+    painter->setWorldTransform(painter->deviceTransform().inverted() * painter->worldTransform());
+    return onDevice;
+}
 
 } // namespace
 
@@ -66,22 +88,28 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 
 // A flat ring with crisp pixels: the base style's sunken ring is drawn
 // smoothed, and no shade of its half-covered pixels would stand out all
-// round.
+// round. The ring is laid on whole device pixels, as many wide as a pixel
+// holds whole, so that on a screen of a fractional density it is neither
+// cut at the indicator's edge nor broken.
 void ClassicStyle::DrawRadioIndicator(const QStyleOptionButton& radio, const QColor& outline, QPainter* painter) const
 {
+    const bool pressable = radio.state.testFlag(State_Enabled) && !radio.state.testFlag(State_Sunken);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    const bool pressable = radio.state.testFlag(State_Enabled) && !radio.state.testFlag(State_Sunken);
-    painter->setPen(QPen(outline, 1));
+    const QRectF ring = InDevicePixels(painter, radio.rect);
+    const qreal width = WholeDevicePixelsPerPixel(painter);
+    painter->setPen(QPen(outline, width));
     painter->setBrush(radio.palette.brush(pressable ? QPalette::Base : QPalette::Button));
-    painter->drawEllipse(radio.rect.adjusted(0, 0, -1, -1));
+    painter->drawEllipse(ring.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter->restore();
     if (radio.state.testFlag(State_On)) {
+        painter->save();
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(Qt::NoPen);
         painter->setBrush(radio.palette.brush(QPalette::Text));
         painter->drawEllipse(radio.rect.adjusted(RadioDotInset, RadioDotInset, -RadioDotInset, -RadioDotInset));
+        painter->restore();
     }
-    painter->restore();
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -92,7 +120,54 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
         DrawButtonBevel(*button, painter, widget);
         return;
     }
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        button && element == CE_PushButtonLabel && !button->icon.isNull()) {
+        DrawPictureButtonLabel(*button, painter, widget);
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// A button's picture and caption side by side, centred together. The
+// base style lays them out and draws the caption, round a blank of the
+// picture's size; the picture is drawn in its place with each pixel a
+// block of whole device pixels, so that on a screen of a fractional
+// density it is neither smoothed nor unevenly enlarged.
+void ClassicStyle::DrawPictureButtonLabel(const QStyleOptionButton& button, QPainter* painter,
+                                          const QWidget* widget) const
+{
+    const QIcon::Mode mode = !button.state.testFlag(State_Enabled)   ? QIcon::Disabled
+                             : button.state.testFlag(State_HasFocus) ? QIcon::Active
+                                                                     : QIcon::Normal;
+    const QPixmap picture = button.icon.pixmap(button.iconSize, 1.0, mode,
+                                               button.state.testFlag(State_On) ? QIcon::On : QIcon::Off);
+    QPixmap blank(picture.size());
+    blank.fill(Qt::transparent);
+    QStyleOptionButton caption = button;
+    caption.icon = QIcon(blank);
+    QProxyStyle::drawControl(CE_PushButtonLabel, &caption, painter, widget);
+
+    int labelWidth = picture.width();
+    if (!button.text.isEmpty()) {
+        int measured = Qt::AlignVCenter | Qt::TextShowMnemonic;
+        labelWidth += button.fontMetrics.boundingRect(button.rect, measured, button.text).width() + PictureSpacing;
+    }
+    const QRect area = button.rect;
+    QRect place(area.x() + (area.width() - labelWidth) / 2, area.y() + (area.height() - picture.height()) / 2,
+                picture.width(), picture.height());
+    if (button.state & (State_On | State_Sunken))
+        place.translate(proxy()->pixelMetric(PM_ButtonShiftHorizontal, &button, widget),
+                        proxy()->pixelMetric(PM_ButtonShiftVertical, &button, widget));
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const int block = WholeDevicePixelsPerPixel(painter);
+    const QRect onDevice = InDevicePixels(painter, place);
+    const QSize enlarged = picture.size() * block;
+    painter->drawPixmap(QRect(onDevice.topLeft() + QPoint((onDevice.width() - enlarged.width()) / 2,
+                                                          (onDevice.height() - enlarged.height()) / 2),
+                              enlarged),
+                        picture);
+    painter->restore();
 }
 
 // The base style keeps a pixel free around every button that may become

@@ -16,9 +16,16 @@ add_test(NAME program_resources_test COMMAND program_resources_test $<TARGET_FIL
 if(TARVELLE_GUI)
   # The windows once more on Windows' own platform, on the session's Xvfb
   # display with its window manager.
+  # They share one display, where the keys go to the active window: one
+  # at a time.
   foreach(test main_window_test about_window_test)
     add_test(NAME ${test}_on_windows_platform COMMAND ${test})
-    set_tests_properties(${test}_on_windows_platform PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows")
+    set_tests_properties(${test}_on_windows_platform PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows"
+                                                                 RESOURCE_LOCK wine_display)
+    # And at the 150 % many Windows laptops are set to.
+    add_test(NAME ${test}_on_windows_platform_at_150 COMMAND ${test})
+    set_tests_properties(${test}_on_windows_platform_at_150 PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=windows;QT_SCALE_FACTOR=1.5" RESOURCE_LOCK wine_display)
   endforeach()
 
   # Printing as a Windows user prints, and where Windows lists no printer:

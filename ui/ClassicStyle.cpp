@@ -115,15 +115,15 @@ void ClassicStyle::DrawRadioIndicator(const QStyleOptionButton& radio, const QCo
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
 {
-    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        button && element == CE_PushButtonBevel) {
-        DrawButtonBevel(*button, painter, widget);
-        return;
-    }
-    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        button && element == CE_PushButtonLabel && !button->icon.isNull()) {
-        DrawPictureButtonLabel(*button, painter, widget);
-        return;
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+        if (element == CE_PushButtonBevel) {
+            DrawButtonBevel(*button, painter, widget);
+            return;
+        }
+        if (element == CE_PushButtonLabel && !button->icon.isNull()) {
+            DrawPictureButtonLabel(*button, painter, widget);
+            return;
+        }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
@@ -149,7 +149,7 @@ void ClassicStyle::DrawPictureButtonLabel(const QStyleOptionButton& button, QPai
 
     int labelWidth = picture.width();
     if (!button.text.isEmpty()) {
-        int measured = Qt::AlignVCenter | Qt::TextShowMnemonic;
+        const int measured = Qt::AlignVCenter | Qt::TextShowMnemonic;
         labelWidth += button.fontMetrics.boundingRect(button.rect, measured, button.text).width() + PictureSpacing;
     }
     const QRect area = button.rect;

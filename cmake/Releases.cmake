@@ -86,8 +86,10 @@ function(tarvelle_wrap text width first_indent indent out)
 endfunction()
 
 # Writes a Debian changelog of the releases to `output`: one entry a
-# release, newest first, each note a bullet.
-function(tarvelle_write_debian_changelog metainfo package maintainer output)
+# release, newest first, each note a bullet. Each version carries `suffix`
+# (~deb13), and each entry names `distribution` (trixie): the package of one
+# version is built for several Debian releases.
+function(tarvelle_write_debian_changelog metainfo package maintainer suffix distribution output)
   tarvelle_read_releases(${metainfo} versions)
   set(changelog "")
   foreach(version IN LISTS versions)
@@ -99,7 +101,7 @@ function(tarvelle_write_debian_changelog metainfo package maintainer output)
     if(NOT changelog STREQUAL "")
       string(APPEND changelog "\n")
     endif()
-    string(APPEND changelog "${package} (${version}) unstable; urgency=medium\n\n")
+    string(APPEND changelog "${package} (${version}${suffix}) ${distribution}; urgency=medium\n\n")
     string(REPLACE ";" "\\;" notes "${notes}")
     string(REPLACE "\n" ";" notes "${notes}")
     foreach(note IN LISTS notes)

@@ -3,7 +3,20 @@
 # Debian's build flags for each architecture.
 include(GNUInstallDirs)
 include(${PROJECT_SOURCE_DIR}/cmake/DebianArchitecture.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/DebianRelease.cmake)
 set(TARVELLE_LINUX_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# One version is packaged for each Debian release as <version>~deb<release>
+# (1.1~deb12, 1.1~deb13), the release's code name in its changelog, so that
+# the file names tell the packages apart and upgrading the machine from one
+# release to the next upgrades the package too.
+tarvelle_debian_release(TARVELLE_DEBIAN_RELEASE TARVELLE_DEBIAN_CODENAME)
+if(TARVELLE_DEBIAN_RELEASE)
+  set(TARVELLE_DEBIAN_VERSION_SUFFIX "~deb${TARVELLE_DEBIAN_RELEASE}")
+else()
+  set(TARVELLE_DEBIAN_VERSION_SUFFIX "")
+  set(TARVELLE_DEBIAN_CODENAME unstable)
+endif()
 
 if(TARVELLE_GUI)
   install(TARGETS tarvelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -30,7 +43,8 @@ if(TARVELLE_GUI)
   find_program(TARVELLE_GZIP gzip REQUIRED)
   configure_file(${TARVELLE_LINUX_PACKAGING_DIR}/tarvelle.1.in ${TARVELLE_PACKAGE_BINARY_DIR}/tarvelle.1 @ONLY)
   set(TARVELLE_CHANGELOG ${TARVELLE_PACKAGE_BINARY_DIR}/changelog)
-  tarvelle_write_debian_changelog(${TARVELLE_METAINFO} tarvelle "${TARVELLE_MAINTAINER}" ${TARVELLE_CHANGELOG})
+  tarvelle_write_debian_changelog(${TARVELLE_METAINFO} tarvelle "${TARVELLE_MAINTAINER}"
+                                  "${TARVELLE_DEBIAN_VERSION_SUFFIX}" ${TARVELLE_DEBIAN_CODENAME} ${TARVELLE_CHANGELOG})
   foreach(text tarvelle.1 changelog)
     add_custom_command(
       OUTPUT ${TARVELLE_PACKAGE_BINARY_DIR}/${text}.gz
@@ -53,7 +67,7 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvelle)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}${TARVELLE_DEBIAN_VERSION_SUFFIX})
 set(CPACK_PACKAGE_VENDOR "The Tarvelle developers")
 set(CPACK_PACKAGE_CONTACT "${TARVELLE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resistor calculator for XTR105 Pt-100 temperature transmitters")
@@ -82,7 +96,14 @@ tarvelle_debian_architecture(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
 # gives the desktop's fixed-pitch face (Liberation Mono at least, from the
 # same package as the windows' face), so the report's columns still line up.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Liberation 2 is fonts-liberation2 on Debian 12; on Debian 13 that is an
+# empty package leading to fonts-liberation, which holds it now.
+if(TARVELLE_DEBIAN_RELEASE AND TARVELLE_DEBIAN_RELEASE LESS 13)
+  set(TARVELLE_FONT_PACKAGE fonts-liberation2)
+else()
+  set(TARVELLE_FONT_PACKAGE fonts-liberation)
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${TARVELLE_FONT_PACKAGE}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35")
 # Every file in the package is dated at the newest release unless the
 # builder gives SOURCE_DATE_EPOCH, so that two builds of the same sources

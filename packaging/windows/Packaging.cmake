@@ -8,6 +8,8 @@ if(NOT TARVELLE_GUI)
 endif()
 set(TARVELLE_WINDOWS_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
+# Debian's Qt imports a plugin's target only when it is asked for by name.
+find_package(Qt6QWindowsIntegrationPlugin REQUIRED CONFIG PATHS ${Qt6Gui_DIR} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 
 install(TARGETS tarvelle RUNTIME DESTINATION .)
 # The DLLs the program and its platform plugin load, and those they load in
@@ -29,7 +31,7 @@ endforeach()
 set(TARVELLE_LICENSE ${TARVELLE_PACKAGE_BINARY_DIR}/LICENSE.txt)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${TARVELLE_LICENSE} @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${TARVELLE_LICENSE} DESTINATION .)
-foreach(package libqt6core6 libgmp10 libmpfr6 gcc-mingw-w64-base mingw-w64-common)
+foreach(package libqt6core6t64 libgmp10 libmpfr6 gcc-mingw-w64-base mingw-w64-common)
   install(FILES /usr/share/doc/${package}/copyright DESTINATION licenses RENAME ${package}-copyright.txt)
 endforeach()
 foreach(text GPL-2 GPL-3 LGPL-2.1 LGPL-3)

@@ -82,27 +82,29 @@ AFTER_CALCULATE = {
 }
 # What a changed temperature makes unavailable until the next calculation.
 STALE_ON_CHANGE = [name for name in AFTER_CALCULATE if name.startswith("R")] + [PRINT]
-# The other controls a screen reader meets in the main window, by role.
+# The other controls a screen reader meets in the main window, by role. Roles
+# are compared as pyatspi's ROLE_ constants, not by the names AT-SPI gives
+# them, which change between releases ("push button" became "button").
 MAIN_WINDOW_CONTROLS = {
-    ("label", "About"),
-    ("label", "Minimum"),
-    ("label", "Maximum"),
-    ("label", "E96 Best Choice"),
-    ("label", "E96 Choice Error (%)"),
-    ("panel", "Pt-100 temperature range"),
-    ("panel", "Resistor values"),
-    ("panel", "Schematic options"),
-    ("radio button", "3 wire connection"),
-    ("radio button", "2 wire connection"),
-    ("check box", "Pt-100 Linearity correction"),
-    ("push button", "Calculate"),
-    ("push button", PRINT),
+    ("LABEL", "About"),
+    ("LABEL", "Minimum"),
+    ("LABEL", "Maximum"),
+    ("LABEL", "E96 Best Choice"),
+    ("LABEL", "E96 Choice Error (%)"),
+    ("PANEL", "Pt-100 temperature range"),
+    ("PANEL", "Resistor values"),
+    ("PANEL", "Schematic options"),
+    ("RADIO_BUTTON", "3 wire connection"),
+    ("RADIO_BUTTON", "2 wire connection"),
+    ("CHECK_BOX", "Pt-100 Linearity correction"),
+    ("PUSH_BUTTON", "Calculate"),
+    ("PUSH_BUTTON", PRINT),
 }
 MAIN_WINDOW_TITLE = "Tarvelle Ver. 1.1 "
 ABOUT_WINDOW_CONTROLS = {
-    ("label", "Tarvelle ..."),
-    ("label", "Version 1.1"),
-    ("push button", "OK"),
+    ("LABEL", "Tarvelle ..."),
+    ("LABEL", "Version 1.1"),
+    ("PUSH_BUTTON", "OK"),
 }
 
 
@@ -354,9 +356,14 @@ def controls_by_name(window):
     return named
 
 
+def role(name):
+    """The AT-SPI role pyatspi calls ROLE_<name>."""
+    return getattr(pyatspi, "ROLE_" + name)
+
+
 def check_controls(window, expected, tree):
-    seen = {(node.getRoleName(), node.name) for node, _ in walk(window)}
-    missing = sorted(expected - seen)
+    seen = {(node.getRole(), node.name) for node, _ in walk(window)}
+    missing = sorted((name, control) for name, control in expected if (role(name), control) not in seen)
     check(not missing, f"no control {missing} in:\n{tree}")
 
 
@@ -369,7 +376,7 @@ def application(pid):
 
 def shown_window(app, role):
     for window in app:
-        if window is not None and window.getRoleName() == role and "showing" in states(window):
+        if window is not None and window.getRole() == role and "showing" in states(window):
             return window
     return None
 
@@ -414,7 +421,7 @@ class StateChanges:
 
 def read_main_window(app):
     try:
-        window = wait_for("the main window", lambda: shown_window(app, "frame"))
+        window = wait_for("the main window", lambda: shown_window(app, role("FRAME")))
         # Qt fills the tree in as the window is shown.
         controls = wait_for(
             "the named edits",
@@ -428,7 +435,7 @@ def read_main_window(app):
           f"the main window is called {window.name!r}")
     check_controls(window, MAIN_WINDOW_CONTROLS, tree)
     for name in AFTER_CALCULATE:
-        check(controls[name].getRoleName() == "text", f"{name!r} is a {controls[name].getRoleName()}")
+        check(controls[name].getRole() == role("TEXT"), f"{name!r} is a {controls[name].getRoleName()}")
     return window, controls, tree
 
 
@@ -462,17 +469,17 @@ def change_a_temperature(controls):
 
 def open_and_close_about(app, window, controls):
     click(controls["About"])
-    about = wait_for("the About window", lambda: shown_window(app, "dialog"))
+    about = wait_for("the About window", lambda: shown_window(app, role("DIALOG")))
     wait_for("the version line", lambda: "Version 1.1" in controls_by_name(about))
     tree = tree_text(about)
     print("The About window as pyatspi reads it:\n" + tree, flush=True)
     check(about.name == "About", f"the About window is called {about.name!r}")
     check_controls(about, ABOUT_WINDOW_CONTROLS, tree)
     for node, _ in walk(about):
-        check(node.name or node.getRoleName() != "label", f"a nameless label in:\n{tree}")
+        check(node.name or node.getRole() != role("LABEL"), f"a nameless label in:\n{tree}")
     check(not available(window), "the main window is available while About is up")
     press(controls_by_name(about)["OK"])
-    wait_for("the About window to close", lambda: not shown_window(app, "dialog"))
+    wait_for("the About window to close", lambda: not shown_window(app, role("DIALOG")))
     wait_for("the main window to become available", lambda: available(window))
     return tree
 

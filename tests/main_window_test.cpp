@@ -297,6 +297,10 @@ bool OutlineEncloses(const QImage& image, const QColor& ground, double ratio)
     return !reached.contains(all.center());
 }
 
+// The room a caption leaves before the control beside it, in pixels at
+// 96 pixels per inch.
+constexpr qreal MinimumCaptionGap = 2;
+
 // The palette of GTK's Adwaita-dark as Qt's gtk3 platform theme reads it.
 QPalette AdwaitaDark()
 {
@@ -754,6 +758,48 @@ private slots:
                 QVERIFY(pixel.rgb() != palette.color(QPalette::Button).rgb() &&
                         pixel.rgb() != palette.color(QPalette::Window).rgb());
         }
+    }
+
+    // A caption ends short of the control beside it, with a gap as wide at
+    // any density: text drawn wider than its metrics on a dense screen
+    // would run into the edit.
+    void captionsKeepTheirGapToTheControlBesideThem_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("beside");
+        QTest::addRow("Rgain") << "RgainLabel" << "RgainE96";
+        QTest::addRow("Rlin1") << "Rlin1Label" << "Rlin1E96";
+        QTest::addRow("Rlin2") << "Rlin2Label" << "Rlin2E96";
+        QTest::addRow("Ohm") << "Label7" << "Pt100_max";
+        QTest::addRow("degrees") << "Label5" << "Tmax";
+    }
+
+    void captionsKeepTheirGapToTheControlBesideThem()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, beside);
+        const auto* label = form->findChild<QLabel*>(caption);
+        const auto* control = form->findChild<QWidget*>(beside);
+        QVERIFY(label && control);
+        // From the caption's left edge to the device pixel before the
+        // control's, in device pixels.
+        const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = shown.devicePixelRatio();
+        const QRect area{label->mapTo(form.get(), QPoint(0, 0)), label->size()};
+        const int left = int(std::floor(area.left() * scale));
+        const int end = int(std::floor(control->mapTo(form.get(), QPoint(0, 0)).x() * scale));
+        const QRgb ground = form->palette().color(QPalette::Window).rgb();
+        int inkEnd = left;
+        for (int y = int(std::floor(area.top() * scale)); y < int(std::ceil((area.bottom() + 1) * scale)); ++y)
+            for (int x = inkEnd; x < end; ++x)
+                if (shown.pixel(x, y) != ground)
+                    inkEnd = x + 1;
+        const qreal gap = (end - inkEnd) / scale;
+        QVERIFY2(inkEnd > left, qPrintable(caption + " shows no text"));
+        QVERIFY2(gap >= MinimumCaptionGap, qPrintable(QStringLiteral("%1 ends %2 pixels short of %3")
+                                                          .arg(caption)
+                                                          .arg(gap)
+                                                          .arg(beside)));
     }
 
     // Frames are drawn in whole device pixels at any density: the edge of

@@ -767,11 +767,16 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("beside");
-        QTest::addRow("Rgain") << "RgainLabel" << "RgainE96";
-        QTest::addRow("Rlin1") << "Rlin1Label" << "Rlin1E96";
-        QTest::addRow("Rlin2") << "Rlin2Label" << "Rlin2E96";
-        QTest::addRow("Ohm") << "Label7" << "Pt100_max";
-        QTest::addRow("degrees") << "Label5" << "Tmax";
+        QTest::addRow("Rgain") << "RgainLabel"
+                               << "RgainE96";
+        QTest::addRow("Rlin1") << "Rlin1Label"
+                               << "Rlin1E96";
+        QTest::addRow("Rlin2") << "Rlin2Label"
+                               << "Rlin2E96";
+        QTest::addRow("Ohm") << "Label7"
+                             << "Pt100_max";
+        QTest::addRow("degrees") << "Label5"
+                                 << "Tmax";
     }
 
     void captionsKeepTheirGapToTheControlBesideThem()
@@ -796,10 +801,8 @@ private slots:
                     inkEnd = x + 1;
         const qreal gap = (end - inkEnd) / scale;
         QVERIFY2(inkEnd > left, qPrintable(caption + " shows no text"));
-        QVERIFY2(gap >= MinimumCaptionGap, qPrintable(QStringLiteral("%1 ends %2 pixels short of %3")
-                                                          .arg(caption)
-                                                          .arg(gap)
-                                                          .arg(beside)));
+        QVERIFY2(gap >= MinimumCaptionGap,
+                 qPrintable(QStringLiteral("%1 ends %2 pixels short of %3").arg(caption).arg(gap).arg(beside)));
     }
 
     // Frames are drawn in whole device pixels at any density: the edge of

@@ -2,6 +2,7 @@
 
 #include "Contrast.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -170,6 +171,31 @@ void ClassicStyle::DrawPictureButtonLabel(const QStyleOptionButton& button, QPai
     painter->restore();
 }
 
+// The base style's bevel across the whole of the button, on whole device
+// pixels. The base style itself lays its lines on device pixels, but cuts
+// the button's size down to whole device pixels: on a screen of a
+// fractional density its last column or row would show the window. The
+// bevel is drawn on an image of its own, in blocks of as many device pixels
+// as a pixel holds whole, where the base style has no density to round
+// for, and laid over every device pixel the button covers.
+void ClassicStyle::DrawWholeBevel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const
+{
+    const int frame = pixelMetric(PM_ButtonDefaultIndicator, &button, widget);
+    const int block = WholeDevicePixelsPerPixel(painter);
+    painter->save();
+    const QRect onDevice = InDevicePixels(painter, button.rect);
+    QImage bevel(onDevice.size() / block, QImage::Format_ARGB32_Premultiplied);
+    bevel.fill(Qt::transparent);
+    QStyleOptionButton whole = button;
+    whole.rect = bevel.rect().marginsAdded(QMargins(frame, frame, frame, frame));
+    QPainter onBevel(&bevel);
+    QProxyStyle::drawControl(CE_PushButtonBevel, &whole, &onBevel, widget);
+    onBevel.end();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(onDevice, bevel);
+    painter->restore();
+}
+
 // The base style keeps a pixel free around every button that may become
 // the default one, for the frame that marks it, and draws that frame a
 // pixel short at the right and the bottom. A classic button's bevel fills
@@ -179,9 +205,7 @@ void ClassicStyle::DrawButtonBevel(const QStyleOptionButton& button, QPainter* p
 {
     const int frame = pixelMetric(PM_ButtonDefaultIndicator, &button, widget);
     if (!button.features.testFlag(QStyleOptionButton::DefaultButton)) {
-        QStyleOptionButton whole = button;
-        whole.rect = button.rect.marginsAdded(QMargins(frame, frame, frame, frame));
-        QProxyStyle::drawControl(CE_PushButtonBevel, &whole, painter, widget);
+        DrawWholeBevel(button, painter, widget);
         return;
     }
     QProxyStyle::drawControl(CE_PushButtonBevel, &button, painter, widget);

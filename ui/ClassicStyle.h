@@ -27,4 +27,5 @@ private:
     void DrawRadioIndicator(const QStyleOptionButton& radio, const QColor& outline, QPainter* painter) const;
     void DrawPictureButtonLabel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
     void DrawButtonBevel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
+    void DrawWholeBevel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
 };

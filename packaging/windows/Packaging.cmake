@@ -6,22 +6,14 @@
 if(NOT TARVELLE_GUI)
   return()
 endif()
+include(${PROJECT_SOURCE_DIR}/cmake/windows/Dependencies.cmake)
 set(TARVELLE_WINDOWS_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 # Debian's Qt imports a plugin's target only when it is asked for by name.
 find_package(Qt6QWindowsIntegrationPlugin REQUIRED CONFIG PATHS ${Qt6Gui_DIR} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 
 install(TARGETS tarvelle RUNTIME DESTINATION .)
-# The DLLs the program and its platform plugin load, and those they load in
-# turn, down to Windows' own (scripts/check-package holds the list to that).
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-              $<TARGET_FILE:Qt6::PrintSupport>
-        DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-list(GET CMAKE_PREFIX_PATH 0 windows_dependencies)
-foreach(dll libmpfr-6 libgmp-10 libstdc++-6 libgcc_s_seh-1 libwinpthread-1)
-  install(FILES ${windows_dependencies}/bin/${dll}.dll DESTINATION .)
-endforeach()
 
 # The licences, from the Debian packages whose sources the DLLs were built
 # from (scripts/windows-deps): each package's copyright file, which names
@@ -39,6 +31,19 @@ foreach(text GPL-2 GPL-3 LGPL-2.1 LGPL-3)
 endforeach()
 configure_file(${TARVELLE_WINDOWS_PACKAGING_DIR}/licenses.txt.in ${TARVELLE_PACKAGE_BINARY_DIR}/licenses.txt @ONLY)
 install(FILES ${TARVELLE_PACKAGE_BINARY_DIR}/licenses.txt DESTINATION licenses RENAME README.txt)
+
+# Last, as it reads what is installed: the DLLs the program and its
+# platform plugin load, and every program and DLL stripped of its debug
+# information, which stays in the build tree (InstallRuntime.cmake).
+install(CODE "
+  set(PROGRAM $<TARGET_FILE_NAME:tarvelle>)
+  set(PLUGIN platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>)
+  set(DLL_DIR \"${TARVELLE_WINDOWS_DLL_DIR}\")
+  set(OBJDUMP \"${CMAKE_OBJDUMP}\")
+  set(OBJCOPY \"${CMAKE_OBJCOPY}\")
+  set(STRIP \"${CMAKE_STRIP}\")
+  set(DEBUG_DIR \"${PROJECT_BINARY_DIR}/debug\")
+  include(\"${TARVELLE_WINDOWS_PACKAGING_DIR}/InstallRuntime.cmake\")")
 
 # The installer's script, and what scripts/package reads of the build.
 set(TARVELLE_INSTALLER ${PROJECT_BINARY_DIR}/tarvelle-${PROJECT_VERSION}-win64-setup.exe)

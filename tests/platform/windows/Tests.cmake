@@ -1,7 +1,11 @@
 # Tests only the Windows build has: the program's resources, the windows on
 # Windows' own platform, and printing through Windows' own print path. All
-# run under Wine (cmake/windows/Wine.cmake).
+# run under Wine (cmake/windows/Wine.cmake), in the session Runner.cmake
+# starts.
 set(platform_tests ${CMAKE_CURRENT_LIST_DIR})
+if(NOT TARVELLE_GUI)
+  return()
+endif()
 
 # The program as Windows sees it: a GUI program with its icon, version and
 # manifest.
@@ -12,50 +16,40 @@ target_compile_definitions(program_resources_test PRIVATE
   TARVELLE_VERSION="${PROJECT_VERSION}" TARVELLE_RELEASE_DATE="${TARVELLE_RELEASE_DATE}"
   TARVELLE_ICON_SIZES="${icon_sizes}" UNICODE _UNICODE)
 add_test(NAME program_resources_test COMMAND program_resources_test $<TARGET_FILE:tarvelle>)
+tarvelle_test_runs_program(program_resources_test)
 
-if(TARVELLE_GUI)
-  # The windows once more on Windows' own platform, on the session's Xvfb
-  # display with its window manager.
-  # They share one display, where the keys go to the active window: one
-  # at a time.
-  foreach(test main_window_test about_window_test)
-    add_test(NAME ${test}_on_windows_platform COMMAND ${test})
-    set_tests_properties(${test}_on_windows_platform PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows"
-                                                                 RESOURCE_LOCK wine_display)
-    # And at the 150 % many Windows laptops are set to.
-    add_test(NAME ${test}_on_windows_platform_at_150 COMMAND ${test})
-    set_tests_properties(${test}_on_windows_platform_at_150 PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=windows;QT_SCALE_FACTOR=1.5" RESOURCE_LOCK wine_display)
-  endforeach()
+# The windows once more on Windows' own platform, on the session's Xvfb
+# display with its window manager.
+# They share one display, where the keys go to the active window: one
+# at a time.
+foreach(test main_window_test about_window_test)
+  add_test(NAME ${test}_on_windows_platform COMMAND ${test})
+  set_tests_properties(${test}_on_windows_platform PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows"
+                                                               RESOURCE_LOCK wine_display)
+  # And at the 150 % many Windows laptops are set to.
+  add_test(NAME ${test}_on_windows_platform_at_150 COMMAND ${test})
+  set_tests_properties(${test}_on_windows_platform_at_150 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=windows;QT_SCALE_FACTOR=1.5" RESOURCE_LOCK wine_display)
+  tarvelle_test_runs_program(${test}_on_windows_platform ${test}_on_windows_platform_at_150)
+endforeach()
 
-  # Printing as a Windows user prints, and where Windows lists no printer:
-  # Wine takes its printers from the CUPS scheduler that CUPS_SERVER names,
-  # here the print system's or one nobody serves.
-  tarvelle_print_test_program(windows_print_test ${platform_tests}/windows_print_test.cpp)
-  # It prints one page, read back by the build machine's tools.
-  add_test(NAME windows_print_test COMMAND ${platform_tests}/print-through-wine 1
-                                           ${PROJECT_SOURCE_DIR}/tests/printing/report-0-to-100.txt
-                                           ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:windows_print_test>)
-  tarvelle_print_tests(windows_print_test)
-  tarvelle_printerless_test(windows_print_test_without_printer windows_print_test)
-  # On Windows' own platform: only its fonts are the printer driver's, and
-  # on any other Qt's Windows print engine draws the text as outlines.
-  set_property(TEST windows_print_test windows_print_test_without_printer APPEND PROPERTY ENVIRONMENT
-    "QT_QPA_PLATFORM=windows")
-  # Each Wine program brings the printer list of the prefix in line with
-  # the scheduler it sees as it starts; a test that prints must not meet
-  # another program doing so.
-  get_property(print_tests GLOBAL PROPERTY TARVELLE_PRINT_TESTS)
-  set_tests_properties(${print_tests} PROPERTIES RUN_SERIAL ON)
-endif()
-
-# The session: started once before the first Windows program of the run,
-# stopped after the last, whether they pass or fail.
-add_test(NAME wine_session_start COMMAND ${TARVELLE_WINE_SESSION_SCRIPT} start ${TARVELLE_WINE_SESSION})
-add_test(NAME wine_session_stop COMMAND ${TARVELLE_WINE_SESSION_SCRIPT} stop ${TARVELLE_WINE_SESSION})
-set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session)
-set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
-get_property(wine_tests DIRECTORY PROPERTY TESTS)
-list(REMOVE_ITEM wine_tests wine_session_start wine_session_stop version_matches_metainfo print_system_start
-     print_system_stop machine_printers_before machine_printers_after)
-set_property(TEST ${wine_tests} APPEND PROPERTY FIXTURES_REQUIRED wine_session)
+# Printing as a Windows user prints, and where Windows lists no printer:
+# Wine takes its printers from the CUPS scheduler that CUPS_SERVER names,
+# here the print system's or one nobody serves.
+tarvelle_print_test_program(windows_print_test ${platform_tests}/windows_print_test.cpp)
+# It prints one page, read back by the build machine's tools.
+add_test(NAME windows_print_test COMMAND ${platform_tests}/print-through-wine 1
+                                         ${PROJECT_SOURCE_DIR}/tests/printing/report-0-to-100.txt
+                                         ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:windows_print_test>)
+tarvelle_print_tests(windows_print_test)
+tarvelle_printerless_test(windows_print_test_without_printer windows_print_test)
+tarvelle_test_runs_program(windows_print_test windows_print_test_without_printer)
+# On Windows' own platform: only its fonts are the printer driver's, and
+# on any other Qt's Windows print engine draws the text as outlines.
+set_property(TEST windows_print_test windows_print_test_without_printer APPEND PROPERTY ENVIRONMENT
+  "QT_QPA_PLATFORM=windows")
+# Each Wine program brings the printer list of the prefix in line with
+# the scheduler it sees as it starts; a test that prints must not meet
+# another program doing so.
+get_property(print_tests GLOBAL PROPERTY TARVELLE_PRINT_TESTS)
+set_tests_properties(${print_tests} PROPERTIES RUN_SERIAL ON)

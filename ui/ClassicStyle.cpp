@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +42,48 @@ QRect InDevicePixels(QPainter* painter, const QRect& rect)
     const QRect onDevice = painter->deviceTransform().mapRect(QRectF(rect)).toRect();
     painter->setWorldTransform(painter->deviceTransform().inverted() * painter->worldTransform());
     return onDevice;
+}
+
+// Whether the screen's density puts a control's edge on part of a device
+// pixel.
+bool Fractional(const QPainter* painter)
+{
+    const qreal ratio = painter->device()->devicePixelRatio();
+    return ratio != std::floor(ratio);
+}
+
+// What `draw` draws across a control's `rect`, laid over every device pixel
+// the control covers, on whole device pixels. The base style lays its
+// lines on device pixels, but cuts a control's size down to whole device
+// pixels: where the screen's density is fractional, the last column or row,
+// which the control shares with the window, would show the window. `draw`
+// paints on an image of its own, where the base style has no density to
+// round for, in blocks of as many device pixels as a pixel holds whole.
+template <class Draw>
+void OnWholeDevicePixels(QPainter* painter, const QRect& rect, Draw draw)
+{
+    const int block = WholeDevicePixelsPerPixel(painter);
+    painter->save();
+    const QRect onDevice = InDevicePixels(painter, rect);
+    QImage image(onDevice.size() / block, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter onImage(&image);
+    draw(&onImage, image.rect());
+    onImage.end();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(onDevice, image);
+    painter->restore();
+}
+
+// The frames drawn along a control's edge.
+bool DrawnAlongTheEdge(QStyle::PrimitiveElement element)
+{
+    switch (element) {
+    case QStyle::PE_PanelLineEdit:
+    case QStyle::PE_FrameLineEdit:
+    case QStyle::PE_FrameGroupBox: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -84,7 +127,26 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
         return;
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
+        DrawFrame(element, *frame, painter, widget);
+    else
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// The base style's frame, those along a control's edge on whole device
+// pixels where the screen's density is fractional.
+void ClassicStyle::DrawFrame(PrimitiveElement element, const QStyleOptionFrame& option, QPainter* painter,
+                             const QWidget* widget) const
+{
+    if (!DrawnAlongTheEdge(element) || !Fractional(painter)) {
+        QProxyStyle::drawPrimitive(element, &option, painter, widget);
+        return;
+    }
+    OnWholeDevicePixels(painter, option.rect, [&](QPainter* onImage, const QRect& rect) {
+        QStyleOptionFrame placed = option;
+        placed.rect = rect;
+        QProxyStyle::drawPrimitive(element, &placed, onImage, widget);
+    });
 }
 
 // A flat ring with crisp pixels: the base style's sunken ring is drawn
@@ -172,28 +234,15 @@ void ClassicStyle::DrawPictureButtonLabel(const QStyleOptionButton& button, QPai
 }
 
 // The base style's bevel across the whole of the button, on whole device
-// pixels. The base style itself lays its lines on device pixels, but cuts
-// the button's size down to whole device pixels: on a screen of a
-// fractional density its last column or row would show the window. The
-// bevel is drawn on an image of its own, in blocks of as many device pixels
-// as a pixel holds whole, where the base style has no density to round
-// for, and laid over every device pixel the button covers.
+// pixels.
 void ClassicStyle::DrawWholeBevel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const
 {
     const int frame = pixelMetric(PM_ButtonDefaultIndicator, &button, widget);
-    const int block = WholeDevicePixelsPerPixel(painter);
-    painter->save();
-    const QRect onDevice = InDevicePixels(painter, button.rect);
-    QImage bevel(onDevice.size() / block, QImage::Format_ARGB32_Premultiplied);
-    bevel.fill(Qt::transparent);
-    QStyleOptionButton whole = button;
-    whole.rect = bevel.rect().marginsAdded(QMargins(frame, frame, frame, frame));
-    QPainter onBevel(&bevel);
-    QProxyStyle::drawControl(CE_PushButtonBevel, &whole, &onBevel, widget);
-    onBevel.end();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(onDevice, bevel);
-    painter->restore();
+    OnWholeDevicePixels(painter, button.rect, [&](QPainter* onImage, const QRect& rect) {
+        QStyleOptionButton whole = button;
+        whole.rect = rect.marginsAdded(QMargins(frame, frame, frame, frame));
+        QProxyStyle::drawControl(CE_PushButtonBevel, &whole, onImage, widget);
+    });
 }
 
 // The base style keeps a pixel free around every button that may become

@@ -3,6 +3,7 @@
 #include <QProxyStyle>
 
 class QStyleOptionButton;
+class QStyleOptionFrame;
 
 // The look the windows' fixed layout is drawn for, the same on every
 // desktop: Qt's "Windows" style, whose group-box captions sit on the frame
@@ -26,6 +27,8 @@ public:
 private:
     void DrawRadioIndicator(const QStyleOptionButton& radio, const QColor& outline, QPainter* painter) const;
     void DrawPictureButtonLabel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
+    void DrawFrame(PrimitiveElement element, const QStyleOptionFrame& option, QPainter* painter,
+                   const QWidget* widget) const;
     void DrawButtonBevel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
     void DrawWholeBevel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
 };

@@ -1,5 +1,6 @@
 # Run by `cmake --install` after everything else is installed (Packaging.cmake
-# sets PROGRAM, PLUGIN, DLL_DIR, OBJDUMP, OBJCOPY, STRIP and DEBUG_DIR).
+# sets PROGRAM, PLUGIN, DLL_DIR, NAMES_DIR, OBJDUMP, OBJCOPY, STRIP and
+# DEBUG_DIR).
 #
 # The DLLs shipped are those the installed program and platform plugin load,
 # and those they load in turn, as CMake finds them in DLL_DIR; what is not
@@ -11,11 +12,30 @@ set(installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${OBJDUMP})
+# CMake looks a DLL up by its name in lower case, as Windows finds it
+# whatever its case, and then reads it by the name the importer gives: on
+# Linux, Qt6Core.dll must be there under both names.
+file(REMOVE_RECURSE "${NAMES_DIR}")
+file(MAKE_DIRECTORY "${NAMES_DIR}")
+file(GLOB available "${DLL_DIR}/*.dll")
+foreach(dll IN LISTS available)
+  get_filename_component(name "${dll}" NAME)
+  string(TOLOWER "${name}" lower_name)
+  foreach(link_name IN LISTS name lower_name)
+    file(CREATE_LINK "${dll}" "${NAMES_DIR}/${link_name}" SYMBOLIC)
+  endforeach()
+endforeach()
 file(GET_RUNTIME_DEPENDENCIES
   EXECUTABLES "${installed}/${PROGRAM}"
   MODULES "${installed}/${PLUGIN}"
-  DIRECTORIES "${DLL_DIR}"
-  RESOLVED_DEPENDENCIES_VAR dlls)
+  DIRECTORIES "${NAMES_DIR}"
+  RESOLVED_DEPENDENCIES_VAR found
+  UNRESOLVED_DEPENDENCIES_VAR windows_own)
+set(dlls "")
+foreach(link IN LISTS found)
+  file(REAL_PATH "${link}" dll)
+  list(APPEND dlls "${dll}")
+endforeach()
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}" TYPE FILE FILES ${dlls})
 
 function(run)

@@ -39,6 +39,7 @@ install(CODE "
   set(PROGRAM $<TARGET_FILE_NAME:tarvelle>)
   set(PLUGIN platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>)
   set(DLL_DIR \"${TARVELLE_WINDOWS_DLL_DIR}\")
+  set(NAMES_DIR \"${PROJECT_BINARY_DIR}/dll-names\")
   set(OBJDUMP \"${CMAKE_OBJDUMP}\")
   set(OBJCOPY \"${CMAKE_OBJCOPY}\")
   set(STRIP \"${CMAKE_STRIP}\")

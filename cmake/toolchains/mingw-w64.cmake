@@ -21,11 +21,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Wine finds the dependencies' DLLs, the compiler's runtime among them, in
-# the prefix's bin folder.
+# Wine runs the build's programs in a prefix of the build's own, never the
+# user's ~/.wine, and finds the dependencies' DLLs, the compiler's runtime
+# among them, in the prefix's bin folder. Tarvelle's own build puts a whole
+# Wine session in its place (cmake/windows/Wine.cmake).
+set(wine_environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix" "WINEDEBUG=-all")
 if(CMAKE_PREFIX_PATH)
   list(GET CMAKE_PREFIX_PATH 0 windows_dependencies)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env "WINEPATH=Z:${windows_dependencies}/bin" wine)
-else()
-  set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+  list(APPEND wine_environment "WINEPATH=Z:${windows_dependencies}/bin")
 endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${wine_environment} wine)

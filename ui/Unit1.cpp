@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr QSize ClientSize{461, 229};
-constexpr QPoint ScreenPosition{237, 139};
+constexpr QSize MainClientSize{461, 229};
+constexpr QPoint MainScreenPosition{237, 139};
 constexpr int TemperatureMaxLength = 8;
 const QColor AboutLinkColour = Qt::darkBlue; // navy
 // What small text needs to stand out from the window.
@@ -48,7 +48,7 @@ QLabel* Label(QWidget* parent, const char* name, QRect box, const QString& capti
 }
 
 // A result: clicked to copy from, but passed by with Tab.
-QLineEdit* Edit(QWidget* parent, const char* name, QRect box)
+QLineEdit* ResultLineEdit(QWidget* parent, const char* name, QRect box)
 {
     auto* edit = Placed(new ResultEdit(parent), name, box);
     edit->setFocusPolicy(Qt::ClickFocus);
@@ -101,8 +101,8 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(LightBulbIcon());
-    setFixedSize(ClientSize);
-    PlaceOnScreen(*this, ScreenPosition);
+    setFixedSize(MainClientSize);
+    PlaceOnScreen(*this, MainScreenPosition);
     CreateControls();
     SetKeyboardOrder();
     ConnectEvents();
@@ -126,8 +126,8 @@ void TForm1::CreateControls()
     Label1 = Placed(new AccessKeyLabel(QStringLiteral("&Minimum"), GroupBox1), "Label1", {16, 19, 41, 13});
     Label2 = Placed(new AccessKeyLabel(QStringLiteral("Ma&ximum"), GroupBox1), "Label2", {106, 19, 44, 13});
     Label7 = Label(GroupBox1, "Label7", {72, 75, 22, 13}, QStringLiteral("Ohm"));
-    Pt100_min = Edit(GroupBox1, "Pt100_min", {12, 71, 52, 21});
-    Pt100_max = Edit(GroupBox1, "Pt100_max", {104, 71, 52, 21});
+    Pt100_min = ResultLineEdit(GroupBox1, "Pt100_min", {12, 71, 52, 21});
+    Pt100_max = ResultLineEdit(GroupBox1, "Pt100_max", {104, 71, 52, 21});
 
     GroupBox2 = Placed(new QGroupBox(QStringLiteral(" Resistor values "), this), "GroupBox2", {188, 16, 266, 137});
     RgainLabel = Label(GroupBox2, "RgainLabel", {70, 43, 65, 13}, QStringLiteral("Rgain [ Ohm ]"));
@@ -136,16 +136,16 @@ void TForm1::CreateControls()
     Label3 = Label(GroupBox2, "Label3", {13, 19, 50, 13}, QStringLiteral("Calculated"));
     Label4 = Label(GroupBox2, "Label4", {147, 10, 43, 13}, QStringLiteral("E96 Best"));
     Label6 = Label(GroupBox2, "Label6", {200, 10, 55, 13}, QStringLiteral("E96 Choice"));
-    Rgain = Edit(GroupBox2, "Rgain", {12, 39, 52, 21});
-    Rlin1 = Edit(GroupBox2, "Rlin1", {12, 71, 52, 21});
-    Rlin2 = Edit(GroupBox2, "Rlin2", {12, 103, 52, 21});
+    Rgain = ResultLineEdit(GroupBox2, "Rgain", {12, 39, 52, 21});
+    Rlin1 = ResultLineEdit(GroupBox2, "Rlin1", {12, 71, 52, 21});
+    Rlin2 = ResultLineEdit(GroupBox2, "Rlin2", {12, 103, 52, 21});
 
-    RgainE96 = Edit(this, "RgainE96", {330, 55, 52, 21});
-    Rlin1E96 = Edit(this, "Rlin1E96", {330, 87, 52, 21});
-    Rlin2E96 = Edit(this, "Rlin2E96", {330, 119, 52, 21});
-    GainErr = Edit(this, "GainErr", {390, 55, 52, 21});
-    Lin1Err = Edit(this, "Lin1Err", {390, 87, 52, 21});
-    Lin2Err = Edit(this, "Lin2Err", {390, 119, 52, 21});
+    RgainE96 = ResultLineEdit(this, "RgainE96", {330, 55, 52, 21});
+    Rlin1E96 = ResultLineEdit(this, "Rlin1E96", {330, 87, 52, 21});
+    Rlin2E96 = ResultLineEdit(this, "Rlin2E96", {330, 119, 52, 21});
+    GainErr = ResultLineEdit(this, "GainErr", {390, 55, 52, 21});
+    Lin1Err = ResultLineEdit(this, "Lin1Err", {390, 87, 52, 21});
+    Lin2Err = ResultLineEdit(this, "Lin2Err", {390, 119, 52, 21});
 
     Options = Placed(new QGroupBox(QStringLiteral(" Schematic options "), this), "Options", {8, 128, 170, 86});
     Three_wire = Placed(new QRadioButton(QStringLiteral("&3 wire connection"), Options), "Three_wire",

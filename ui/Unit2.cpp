@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr QSize ClientSize{313, 197};
-constexpr QPoint ScreenPosition{245, 161};
+constexpr QSize AboutClientSize{313, 197};
+constexpr QPoint AboutScreenPosition{245, 161};
 const QColor TitleColour{0x00, 0x80, 0x80}; // teal
 // What large text needs to stand out from the window.
 constexpr double TitleContrast = 3.0;
@@ -79,8 +79,8 @@ TForm2::TForm2(TForm1& mainWindow)
     // Closing the main window ends the program even if this one is up.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(ArialMetricFont(WindowFontPixels));
-    setFixedSize(ClientSize);
-    PlaceOnScreen(*this, ScreenPosition);
+    setFixedSize(AboutClientSize);
+    PlaceOnScreen(*this, AboutScreenPosition);
     CreateControls();
     Form1.installEventFilter(this);
     NameForAssistiveTechnology(*this);

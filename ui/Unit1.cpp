@@ -326,3 +326,6 @@ void TForm1::Label8Click()
     setEnabled(false);
     AboutWindow->show();
 }
+
+// The meta-object code compiled with this file, whose headers it shares.
+#include "moc_Unit1.cpp"

@@ -186,3 +186,6 @@ void TForm2::showEvent(QShowEvent* event)
 }
 
 void TForm2::closeEvent(QCloseEvent* event) { FormClose(*event); }
+
+// The meta-object code compiled with this file, whose headers it shares.
+#include "moc_Unit2.cpp"

@@ -43,3 +43,6 @@ void NoPrinterTest::refusesBeforeAnyDialog()
         QVERIFY(form.Print->isEnabled());
     }
 }
+
+// The meta-object code compiled with this file, whose headers it shares.
+#include "moc_PrintTests.cpp"

@@ -16,6 +16,8 @@ add_test(NAME machine_printers_after COMMAND ${printing_scripts}/machine-printer
 set_tests_properties(machine_printers_before PROPERTIES FIXTURES_SETUP machine_printers)
 set_tests_properties(machine_printers_after PROPERTIES FIXTURES_CLEANUP machine_printers)
 set_tests_properties(print_system_start print_system_stop PROPERTIES FIXTURES_REQUIRED machine_printers)
+set_tests_properties(print_system_start print_system_stop machine_printers_before machine_printers_after
+                     PROPERTIES LABELS print-system)
 
 # tarvelle_print_tests(TEST ...): the tests print on that scheduler. The
 # clients find only it: no server, default printer or lpoptions file of the
@@ -27,6 +29,7 @@ function(tarvelle_print_tests)
     # They share its queues: one at a time.
     RESOURCE_LOCK tarvelle_print_queue)
   set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED print_system machine_printers)
+  set_property(TEST ${ARGN} APPEND PROPERTY LABELS print-system)
   set_property(GLOBAL APPEND PROPERTY TARVELLE_PRINT_TESTS ${ARGN})
 endfunction()
 

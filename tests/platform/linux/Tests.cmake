@@ -14,7 +14,8 @@ set_tests_properties(main_window_test_without_arial_metrics PROPERTIES ENVIRONME
 # The real program read through AT-SPI as a screen reader reads it, on an
 # Xvfb display and D-Bus buses of its own.
 add_test(NAME accessibility_atspi COMMAND ${platform_tests}/atspi_e2e.py $<TARGET_FILE:tarvelle>)
-set_tests_properties(accessibility_atspi PROPERTIES TIMEOUT 300)
+# It starts the program itself, which under an emulator it cannot.
+set_tests_properties(accessibility_atspi PROPERTIES TIMEOUT 300 LABELS "display;atspi;no-emulator")
 
 # The real program started with no display to open its window on.
 add_test(NAME no_display_test COMMAND ${platform_tests}/no_display_test.sh
@@ -25,4 +26,7 @@ add_test(NAME no_display_test COMMAND ${platform_tests}/no_display_test.sh
 tarvelle_print_test_program(print_queue_test ${platform_tests}/print_queue_test.cpp)
 add_test(NAME print_queue_test COMMAND print_queue_test)
 tarvelle_print_tests(print_queue_test)
+# It starts lpstat, and Debian 12's qemu-user cannot start a child process
+# of a Qt program (its clone call fails).
+set_property(TEST print_queue_test APPEND PROPERTY LABELS no-emulator)
 tarvelle_printerless_test(print_queue_test_without_printer print_queue_test)

@@ -3,8 +3,3 @@
 function(tarvelle_add_gtest target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
 endfunction()
-
-# tarvelle_test_runs_program(TEST ...): the tests run programs of the build,
-# which on Linux need nothing started for them.
-function(tarvelle_test_runs_program)
-endfunction()

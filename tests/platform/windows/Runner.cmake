@@ -10,16 +10,8 @@ set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
 set(TARVELLE_WINE_TEST_SECONDS 600)
 set_tests_properties(wine_session_start wine_session_stop PROPERTIES TIMEOUT ${TARVELLE_WINE_TEST_SECONDS})
 
-# tarvelle_test_runs_program(TEST ...): the tests run programs of the build,
-# here under Wine in the session.
-function(tarvelle_test_runs_program)
-  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine_session)
-  set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${TARVELLE_WINE_TEST_SECONDS})
-endfunction()
-
 # A GoogleTest program runs whole: asking it for its cases as ctest starts
 # would run Wine before the session.
 function(tarvelle_add_gtest target)
   add_test(NAME ${target} COMMAND ${target})
-  tarvelle_test_runs_program(${target})
 endfunction()

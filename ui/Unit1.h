@@ -21,7 +21,8 @@ class QRadioButton;
 struct ReportFigures;
 
 // The main window: the temperature range, the circuit options, the results
-// and the commands that compute and print them.
+// and the commands that compute and print them. The class, control and
+// handler names are the program's fixed names (CONTRIBUTING.md): keep them.
 class TForm1 : public QWidget {
     Q_OBJECT
 

@@ -4,10 +4,14 @@
 # package built twice from the same sources is the same to the byte.
 
 # Each release's version, date (YYYY-MM-DD) and notes: the paragraphs and
-# list items of its description, as plain text, one per line.
+# list items of its description, as plain text, one per line. Everything that
+# reads the metainfo reads it here, and takes the first release as the newest:
+# a release listed out of order stops the configure, since the program would
+# otherwise show one release's date and the packages another's.
 function(tarvelle_read_releases metainfo out_versions)
   file(READ ${metainfo} xml)
   set(versions "")
+  set(newer "")
   while(TRUE)
     string(FIND "${xml}" "<release " start)
     if(start EQUAL -1)
@@ -24,6 +28,12 @@ function(tarvelle_read_releases metainfo out_versions)
       message(FATAL_ERROR "${metainfo}: release ${version} has no date YYYY-MM-DD")
     endif()
     set(date ${CMAKE_MATCH_1})
+    if(NOT newer STREQUAL "" AND (NOT version VERSION_LESS newer OR date STRGREATER newer_date))
+      message(FATAL_ERROR "${metainfo}: release ${version} (${date}) is listed below release ${newer} "
+                          "(${newer_date}) but is not older: list the releases newest first")
+    endif()
+    set(newer ${version})
+    set(newer_date ${date})
     set(notes "")
     if(NOT tag MATCHES "/$")
       string(FIND "${xml}" "</release>" body_end)

@@ -48,9 +48,9 @@ bool RunCalculate(CalculateView& view)
         return false;
     }
 
-    const bool threeWire = view.ThreeWire();
+    const Wiring wiring = view.ThreeWire() ? Wiring::ThreeWire : Wiring::TwoWire;
     const bool linearization = view.Linearization();
-    const DesignInput input{*t1, *t2, threeWire ? Wiring::ThreeWire : Wiring::TwoWire, linearization};
+    const DesignInput input{*t1, *t2, wiring, linearization};
     if (!DesignIsMeaningful(input)) {
         view.Warn(TooNarrowWarning);
         return false;
@@ -72,7 +72,7 @@ bool RunCalculate(CalculateView& view)
     // A deviation row that does not apply keeps its earlier text.
     if (linearization)
         view.Write(Edit::Lin1Err, PercentText(DeviationPercent(d.Rlin1, lin1Pick)));
-    if (linearization && threeWire)
+    if (HasRlin2(wiring, linearization))
         view.Write(Edit::Lin2Err, PercentText(DeviationPercent(d.Rlin2, lin2Pick)));
     return true;
 }

@@ -25,6 +25,8 @@ enum class Edit {
     Lin1Err,
     Lin2Err,
 };
+// How many edits there are: Lin2Err is the last.
+inline constexpr int EditCount = static_cast<int>(Edit::Lin2Err) + 1;
 
 inline constexpr std::string_view InvalidTminWarning = "Invalid 'Tminimum' input value !";
 inline constexpr std::string_view InvalidTmaxWarning = "Invalid 'Tmaximum' input value !";

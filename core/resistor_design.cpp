@@ -41,7 +41,7 @@ ResistorDesign DesignResistors(const DesignInput& input)
         d.Rgain = GainResistor(d, input);
         if (input.linearization) {
             d.Rlin1 = (SlopeDivisor(d) * Kilohm / 2) / CurvatureDivisor(d);
-            if (input.wiring == Wiring::ThreeWire)
+            if (HasRlin2(input.wiring, input.linearization))
                 d.Rlin2 = ((d.Rgain / Kilohm + 1) * Kilohm * SlopeDivisor(d) / 2) / CurvatureDivisor(d);
         }
         return d;

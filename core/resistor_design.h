@@ -7,6 +7,11 @@ inline namespace TARVELLE_ARITHMETIC {
 
 enum class Wiring { ThreeWire, TwoWire };
 
+// Whether the circuit has the second linearization resistor: only the
+// three-wire circuit with linearization has it. The design, the Calculate
+// command, the window's rows and the printed report all ask here.
+constexpr bool HasRlin2(Wiring wiring, bool linearization) { return linearization && wiring == Wiring::ThreeWire; }
+
 // Temperatures in °C. The caller guarantees -241 <= Tmin < Tmax <= 999.999.
 struct DesignInput {
     Extended Tmin;
@@ -16,7 +21,7 @@ struct DesignInput {
 };
 
 // Resistances in ohms. Rlin1 and Rlin2 are 0 when the circuit has no such
-// resistor: Rlin1 without linearization, Rlin2 unless three-wire with it.
+// resistor: Rlin1 without linearization, Rlin2 where HasRlin2 says so.
 struct ResistorDesign {
     Extended Rmin;
     Extended Rmax;

@@ -78,7 +78,7 @@ class AboutWindowTest : public QObject {
     {
         QCOMPARE(Form2->windowTitle(), QStringLiteral(" About"));
         QCOMPARE(Form2->Label1->text(), QStringLiteral("Tarvelle ..."));
-        QCOMPARE(Form2->Label2->text(), QStringLiteral("Version 1.1"));
+        QCOMPARE(Form2->Label2->text(), QStringLiteral("Version " TARVELLE_VERSION));
         QCOMPARE(Form2->Label3->text(), Maker::ReleaseDate);
         QCOMPARE(Form2->Label4->text(), Maker::Notice);
         QCOMPARE(Form2->Label6->text(), Maker::WebAddress);

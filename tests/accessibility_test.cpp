@@ -35,7 +35,7 @@ struct Reading {
 // Every control of both windows, with what a screen reader reads for it. The
 // About window's version line is read once the window has been activated.
 const Reading Readings[] = {
-    {Window::Main, "", QStringLiteral("Tarvelle Ver. 1.1 ") + Maker::Notice, QAccessible::Window},
+    {Window::Main, "", QStringLiteral("Tarvelle Ver. " TARVELLE_VERSION " ") + Maker::Notice, QAccessible::Window},
     {Window::Main, "Label8", QStringLiteral("About"), QAccessible::StaticText},
     {Window::Main, "GroupBox1", QStringLiteral("Pt-100 temperature range"), QAccessible::Grouping},
     {Window::Main, "Label5", QStringLiteral("\u00B0C"), QAccessible::StaticText},
@@ -71,7 +71,7 @@ const Reading Readings[] = {
 
     {Window::About, "", QStringLiteral("About"), QAccessible::Dialog},
     {Window::About, "Label1", QStringLiteral("Tarvelle ..."), QAccessible::StaticText},
-    {Window::About, "Label2", QStringLiteral("Version 1.1"), QAccessible::StaticText},
+    {Window::About, "Label2", QStringLiteral("Version " TARVELLE_VERSION), QAccessible::StaticText},
     {Window::About, "Label3", Maker::ReleaseDate, QAccessible::StaticText},
     {Window::About, "Label4", Maker::Notice, QAccessible::StaticText},
     // A separator line: nothing to read.

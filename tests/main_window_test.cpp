@@ -381,8 +381,8 @@ private slots:
 
     void startsAsCreated()
     {
-        QCOMPARE(form->Version, QStringLiteral("1.1"));
-        QVERIFY(form->windowTitle().startsWith(QStringLiteral(" Tarvelle  Ver. 1.1") + QString(26, ' ')));
+        QCOMPARE(form->Version, QStringLiteral(TARVELLE_VERSION));
+        QVERIFY(form->windowTitle().startsWith(QStringLiteral(" Tarvelle  Ver. " TARVELLE_VERSION) + QString(26, ' ')));
         QVERIFY(form->windowTitle().size() > 19 + 26);
         QCOMPARE(form->Label4->text(), QStringLiteral("E96 Best\n  Choice"));
         QCOMPARE(form->Label6->text(), QStringLiteral("E96 Choice\n  Error  (%)"));

@@ -72,13 +72,15 @@ constexpr double PointsPerInch = 72.0;
 // The date and time piece, known only when printed.
 const QString StampPlaceholder = QStringLiteral("<date , time>");
 
-// The title, the version and the time of printing every page starts with.
+// The title, the version and the time of printing every page starts with;
+// the time follows the version, however long that is.
 QList<Placed> Header()
 {
+    const QString version = QStringLiteral("Version " TARVELLE_VERSION ", ");
     return {
         {50, 20, 14, Title, " Tarvelle calculation results "},
-        {50, 138, 12, Slanted, "Version 1.1, "},
-        {206, 138, 12, Plain, StampPlaceholder},
+        {50, 138, 12, Slanted, version},
+        {50 + RecordingCanvas::Width(version, 12), 138, 12, Plain, StampPlaceholder},
     };
 }
 
@@ -86,7 +88,7 @@ QList<Placed> Header()
 QList<Placed> Footer(int top)
 {
     return {
-        {50, top, 10, Slanted, "Copyright \u00A9 2026 Tarvelle developers"},
+        {50, top, 10, Slanted, "Copyright \u00A9 " TARVELLE_RELEASE_YEAR " Tarvelle developers"},
         {50, top + 50, 10, Slanted, "info@tarvelle.test"},
     };
 }

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 
 #include <optional>
-#include <utility>
 
 #include "AccessKeyLabel.h"
+#include "FormEdits.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -89,25 +89,8 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
 
 void NameForAssistiveTechnology(TForm1& form)
 {
-    // The edits show bare numbers; each is named after its row and column,
-    // with its unit.
-    const std::pair<QLineEdit*, QString> edits[] = {
-        {form.Tmin, QStringLiteral("Minimum temperature, \u00B0C")},
-        {form.Tmax, QStringLiteral("Maximum temperature, \u00B0C")},
-        {form.Pt100_min, QStringLiteral("Pt-100 resistance at minimum, ohms")},
-        {form.Pt100_max, QStringLiteral("Pt-100 resistance at maximum, ohms")},
-        {form.Rgain, QStringLiteral("Rgain calculated, ohms")},
-        {form.RgainE96, QStringLiteral("Rgain E96 best choice, ohms")},
-        {form.GainErr, QStringLiteral("Rgain E96 choice error, percent")},
-        {form.Rlin1, QStringLiteral("Rlin1 calculated, kilohms")},
-        {form.Rlin1E96, QStringLiteral("Rlin1 E96 best choice, kilohms")},
-        {form.Lin1Err, QStringLiteral("Rlin1 E96 choice error, percent")},
-        {form.Rlin2, QStringLiteral("Rlin2 calculated, kilohms")},
-        {form.Rlin2E96, QStringLiteral("Rlin2 E96 best choice, kilohms")},
-        {form.Lin2Err, QStringLiteral("Rlin2 E96 choice error, percent")},
-    };
-    for (const auto& [edit, name] : edits)
-        edit->setAccessibleName(name);
+    for (const FormEdit& edit : FormEdits())
+        (form.*edit.control)->setAccessibleName(edit.accessibleName.toString());
     NameCaptionsAsShown(form);
 }
 

@@ -7,7 +7,8 @@
 // Who makes Tarvelle, as the title bar, the About window and the printed
 // report name it.
 namespace Maker {
-inline const QString Notice = QStringLiteral("Copyright \u00A9 2026 Tarvelle developers");
+inline const QString Notice = QStringLiteral("Copyright \u00A9 ") + QLatin1String(ProgramCopyrightYear) +
+                              QStringLiteral(" Tarvelle developers");
 inline const QString WebAddress = QStringLiteral("tarvelle.test");
 inline const QString ContactAddress = QStringLiteral("info@tarvelle.test");
 inline const QString ReleaseDate = QLatin1String(ProgramReleaseDate);

@@ -6,6 +6,8 @@
 
 namespace {
 
+using tarvelle::Edit;
+
 constexpr QPoint ReportOrigin{50, 20};
 constexpr int LineGap = 30;
 constexpr int TitleSize = 14;
@@ -40,11 +42,14 @@ QList<ResistorRow> Resistors(const ReportFigures& figures)
 {
     const QString ohm = QStringLiteral("  Ohm");
     const QString kiloOhm = QStringLiteral(" kOhm");
-    QList<ResistorRow> rows{{QStringLiteral("Rgain ="), figures.rgain, figures.rgainE96, figures.gainErr, ohm}};
+    const auto row = [&figures](const QString& name, Edit calculated, Edit e96, Edit deviation, const QString& unit) {
+        return ResistorRow{name, figures.Text(calculated), figures.Text(e96), figures.Text(deviation), unit};
+    };
+    QList<ResistorRow> rows{row(QStringLiteral("Rgain ="), Edit::Rgain, Edit::RgainE96, Edit::GainErr, ohm)};
     if (figures.linearization)
-        rows.append({QStringLiteral("Rlin1 ="), figures.rlin1, figures.rlin1E96, figures.lin1Err, kiloOhm});
-    if (figures.linearization && figures.threeWire)
-        rows.append({QStringLiteral("Rlin2 ="), figures.rlin2, figures.rlin2E96, figures.lin2Err, kiloOhm});
+        rows.append(row(QStringLiteral("Rlin1 ="), Edit::Rlin1, Edit::Rlin1E96, Edit::Lin1Err, kiloOhm));
+    if (tarvelle::HasRlin2(figures.wiring, figures.linearization))
+        rows.append(row(QStringLiteral("Rlin2 ="), Edit::Rlin2, Edit::Rlin2E96, Edit::Lin2Err, kiloOhm));
     return rows;
 }
 
@@ -75,7 +80,8 @@ void ReportLayout::Options(const ReportFigures& figures)
     Text(BodySize, Heading, QStringLiteral("Circuit options:"));
     NewLine(1);
     Text(BodySize, FontStyle::Regular,
-         figures.threeWire ? QStringLiteral("3-wire XTR 105 circuit") : QStringLiteral("2-wire XTR 105 circuit"));
+         figures.wiring == tarvelle::Wiring::ThreeWire ? QStringLiteral("3-wire XTR 105 circuit")
+                                                       : QStringLiteral("2-wire XTR 105 circuit"));
     Text(BodySize, FontStyle::Regular,
          figures.linearization ? QStringLiteral(" with linearization") : QStringLiteral(" without linearization"));
     NewLine(4);
@@ -85,9 +91,11 @@ void ReportLayout::Range(const ReportFigures& figures)
 {
     Text(BodySize, Heading, QStringLiteral("Temperature range:"));
     NewLine(1);
-    Text(BodySize, FontStyle::Regular, TemperatureLine(QStringLiteral("Tmin"), figures.tmin, figures.pt100Min));
+    Text(BodySize, FontStyle::Regular,
+         TemperatureLine(QStringLiteral("Tmin"), figures.Text(Edit::Tmin), figures.Text(Edit::Pt100_min)));
     NewLine(1);
-    Text(BodySize, FontStyle::Regular, TemperatureLine(QStringLiteral("Tmax"), figures.tmax, figures.pt100Max));
+    Text(BodySize, FontStyle::Regular,
+         TemperatureLine(QStringLiteral("Tmax"), figures.Text(Edit::Tmax), figures.Text(Edit::Pt100_max)));
     NewLine(4);
 }
 

@@ -3,19 +3,23 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 #include "ReportCanvas.h"
+#include "calculate_command.h"
+#include "resistor_design.h"
 
 // What the printed report shows of the main window: its version, the time of
 // printing, the options, and each edit's text as the window shows it.
 struct ReportFigures {
     QString version;
     QString stamp;
-    bool threeWire = true;
+    tarvelle::Wiring wiring = tarvelle::Wiring::ThreeWire;
     bool linearization = true;
-    QString tmin, tmax, pt100Min, pt100Max;
-    QString rgain, rlin1, rlin2;
-    QString rgainE96, rlin1E96, rlin2E96;
-    QString gainErr, lin1Err, lin2Err;
+    std::array<QString, tarvelle::EditCount> texts;
+
+    const QString& Text(tarvelle::Edit edit) const { return texts[static_cast<std::size_t>(edit)]; }
 };
 
 // The report's one page: what goes where, in the device units of the canvas

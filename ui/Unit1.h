@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "resistor_design.h"
+
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
@@ -19,7 +21,8 @@ class QRadioButton;
 struct ReportFigures;
 
 // The main window: the temperature range, the circuit options, the results
-// and the commands that compute and print them.
+// and the commands that compute and print them. The class, control and
+// handler names are the program's fixed names (CONTRIBUTING.md): keep them.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -80,6 +83,7 @@ public:
     QList<QWidget*> ResultControls() const;
     QList<QWidget*> Rlin1Group() const;
     QList<QWidget*> Rlin2Group() const;
+    tarvelle::Wiring ChosenWiring() const;
 
     // What the printed report shows, as the window shows it now.
     ReportFigures Report() const;
@@ -96,6 +100,7 @@ private:
     void SizeLabelsToText();
     void ConnectEvents();
     void SetKeyboardOrder();
+    void ShowRlin2Row();
     void UpdateWiringTabStop();
     void MoveAmongOptions(QWidget* from, int step);
     // Runs a command; anything it throws ends it with the error box.

@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "FormEdits.h"
 #include "MessageBoxes.h"
 #include "calculate_command.h"
 
@@ -21,8 +22,11 @@ class FormView final : public tarvelle::CalculateView {
 public:
     explicit FormView(TForm1& form) : form_(form) {}
 
-    std::string Text(Edit edit) const override { return EditOf(edit)->text().toStdString(); }
-    void Write(Edit edit, const std::string& text) override { EditOf(edit)->setText(QString::fromStdString(text)); }
+    std::string Text(Edit edit) const override { return EditOf(form_, edit)->text().toStdString(); }
+    void Write(Edit edit, const std::string& text) override
+    {
+        EditOf(form_, edit)->setText(QString::fromStdString(text));
+    }
     void Warn(std::string_view message) override
     {
         ShowWarning(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
@@ -31,26 +35,6 @@ public:
     bool Linearization() const override { return form_.Linearization->isChecked(); }
 
 private:
-    QLineEdit* EditOf(Edit edit) const
-    {
-        switch (edit) {
-        case Edit::Tmin: return form_.Tmin;
-        case Edit::Tmax: return form_.Tmax;
-        case Edit::Pt100_min: return form_.Pt100_min;
-        case Edit::Pt100_max: return form_.Pt100_max;
-        case Edit::Rgain: return form_.Rgain;
-        case Edit::Rlin1: return form_.Rlin1;
-        case Edit::Rlin2: return form_.Rlin2;
-        case Edit::RgainE96: return form_.RgainE96;
-        case Edit::Rlin1E96: return form_.Rlin1E96;
-        case Edit::Rlin2E96: return form_.Rlin2E96;
-        case Edit::GainErr: return form_.GainErr;
-        case Edit::Lin1Err: return form_.Lin1Err;
-        case Edit::Lin2Err: return form_.Lin2Err;
-        }
-        return form_.Tmin;
-    }
-
     TForm1& form_;
 };
 
@@ -67,7 +51,13 @@ void TForm1::CalculateClick()
 
 QList<QWidget*> TForm1::ResultControls() const
 {
-    return {Rgain, RgainE96, GainErr, Rlin1, Rlin1E96, Lin1Err, Rlin2, Rlin2E96, Lin2Err, Print};
+    QList<QWidget*> controls;
+    for (const FormEdit& edit : FormEdits()) {
+        if (edit.greyedWhenStale)
+            controls.append(this->*edit.control);
+    }
+    controls.append(Print);
+    return controls;
 }
 
 void TForm1::EnableResults(bool enabled)

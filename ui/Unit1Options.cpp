@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "resistor_design.h"
+
 namespace {
 
 void SetVisible(const QList<QWidget*>& group, bool visible)
@@ -24,18 +26,26 @@ QList<QWidget*> TForm1::Rlin2Group() const { return {Rlin2, Rlin2E96, Lin2Err, R
 
 void TForm1::TminChange() { EnableResults(false); }
 
+tarvelle::Wiring TForm1::ChosenWiring() const
+{
+    return Three_wire->isChecked() ? tarvelle::Wiring::ThreeWire : tarvelle::Wiring::TwoWire;
+}
+
+void TForm1::ShowRlin2Row()
+{
+    SetVisible(Rlin2Group(), tarvelle::HasRlin2(ChosenWiring(), Linearization->isChecked()));
+}
+
 void TForm1::Three_wireClick()
 {
     EnableResults(false);
-    if (Linearization->isChecked())
-        SetVisible(Rlin2Group(), true);
+    ShowRlin2Row();
 }
 
 void TForm1::Two_wireClick()
 {
     EnableResults(false);
-    if (Linearization->isChecked())
-        SetVisible(Rlin2Group(), false);
+    ShowRlin2Row();
 }
 
 void TForm1::LinearizationClick()
@@ -45,8 +55,7 @@ void TForm1::LinearizationClick()
     Three_wire->setEnabled(linearized);
     Two_wire->setEnabled(linearized);
     SetVisible(Rlin1Group(), linearized);
-    if (!linearized || Three_wire->isChecked())
-        SetVisible(Rlin2Group(), linearized);
+    ShowRlin2Row();
 }
 
 // Only the selected wiring button is a tab stop; the other is reached with

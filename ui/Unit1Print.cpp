@@ -14,8 +14,10 @@
 #include <QRadioButton>
 #include <QTime>
 
+#include <cstddef>
 #include <stdexcept>
 
+#include "FormEdits.h"
 #include "PrintDialogRunner.h"
 #include "PrinterCanvas.h"
 #include "ReportLayout.h"
@@ -133,21 +135,12 @@ void TForm1::PrintClick()
 
 ReportFigures TForm1::Report() const
 {
-    return {.version = Version,
-            .stamp = Stamp(),
-            .threeWire = Three_wire->isChecked(),
-            .linearization = Linearization->isChecked(),
-            .tmin = Tmin->text(),
-            .tmax = Tmax->text(),
-            .pt100Min = Pt100_min->text(),
-            .pt100Max = Pt100_max->text(),
-            .rgain = Rgain->text(),
-            .rlin1 = Rlin1->text(),
-            .rlin2 = Rlin2->text(),
-            .rgainE96 = RgainE96->text(),
-            .rlin1E96 = Rlin1E96->text(),
-            .rlin2E96 = Rlin2E96->text(),
-            .gainErr = GainErr->text(),
-            .lin1Err = Lin1Err->text(),
-            .lin2Err = Lin2Err->text()};
+    ReportFigures figures{.version = Version,
+                          .stamp = Stamp(),
+                          .wiring = ChosenWiring(),
+                          .linearization = Linearization->isChecked(),
+                          .texts = {}};
+    for (const FormEdit& edit : FormEdits())
+        figures.texts[static_cast<std::size_t>(edit.field)] = (this->*edit.control)->text();
+    return figures;
 }

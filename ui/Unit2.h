@@ -10,7 +10,8 @@ class TForm1;
 
 // The About window: the program's name, version, release date and maker.
 // It is made once, hidden, and only ever shown and hidden again; while it is
-// up the main window is disabled.
+// up the main window is disabled. The class, control and handler names are
+// the program's fixed names (CONTRIBUTING.md): keep them.
 class TForm2 : public QWidget {
     Q_OBJECT
 

@@ -19,6 +19,11 @@ set_tests_properties(print_system_start print_system_stop PROPERTIES FIXTURES_RE
 set_tests_properties(print_system_start print_system_stop machine_printers_before machine_printers_after
                      PROPERTIES LABELS print-system)
 
+# The page the report of 0 … 100 °C must print, with the build's version and
+# year written in.
+set(TARVELLE_EXPECTED_REPORT ${CMAKE_CURRENT_BINARY_DIR}/report-0-to-100.txt)
+configure_file(${printing_scripts}/report-0-to-100.txt ${TARVELLE_EXPECTED_REPORT} @ONLY)
+
 # tarvelle_print_tests(TEST ...): the tests print on that scheduler. The
 # clients find only it: no server, default printer or lpoptions file of the
 # machine or the user reaches them.
@@ -41,7 +46,7 @@ function(tarvelle_print_test_program name source)
   set(printing ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   add_window_program(${name} ${source} ${printing}/PrintTests.cpp ${printing}/PrintTests.h)
   target_include_directories(${name} PRIVATE ${printing})
-  target_compile_definitions(${name} PRIVATE TARVELLE_PRINTING_DIR="${printing}")
+  target_compile_definitions(${name} PRIVATE TARVELLE_EXPECTED_REPORT="${TARVELLE_EXPECTED_REPORT}")
 endfunction()
 
 # tarvelle_printerless_test(NAME PROGRAM): PROGRAM where the print system

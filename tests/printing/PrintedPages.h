@@ -85,7 +85,7 @@ inline QString PrintedPage(const QStringList& queues, const QString& folder, con
 // the page must hold.
 inline QString ReportOf0To100Differs(const QString& page)
 {
-    QFile expected(QStringLiteral(TARVELLE_PRINTING_DIR "/report-0-to-100.txt"));
+    QFile expected(QStringLiteral(TARVELLE_EXPECTED_REPORT));
     if (!expected.open(QIODevice::ReadOnly | QIODevice::Text))
         return "Cannot read " + expected.fileName();
     const QStringList lines = page.split('\n');

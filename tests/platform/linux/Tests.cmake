@@ -13,7 +13,7 @@ set_tests_properties(main_window_test_without_arial_metrics PROPERTIES ENVIRONME
 
 # The real program read through AT-SPI as a screen reader reads it, on an
 # Xvfb display and D-Bus buses of its own.
-add_test(NAME accessibility_atspi COMMAND ${platform_tests}/atspi_e2e.py $<TARGET_FILE:tarvelle>)
+add_test(NAME accessibility_atspi COMMAND ${platform_tests}/atspi_e2e.py $<TARGET_FILE:tarvelle> ${PROJECT_VERSION})
 # It starts the program itself, which under an emulator it cannot.
 set_tests_properties(accessibility_atspi PROPERTIES TIMEOUT 300 LABELS "display;atspi;no-emulator")
 

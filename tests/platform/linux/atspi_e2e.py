@@ -11,7 +11,9 @@ unavailable, and opens and closes the About window.
 Everything it starts it stops again by process id, on failure and on timeout
 too; what the buses start for it is found by a mark in its environment.
 
-    atspi_e2e.py PROGRAM [--tree FILE]
+    atspi_e2e.py PROGRAM VERSION [--tree FILE]
+
+VERSION is the version the build gives the program (1.1).
 
 --tree writes the accessible tree of both windows, as read, to FILE.
 
@@ -100,12 +102,22 @@ MAIN_WINDOW_CONTROLS = {
     ("PUSH_BUTTON", "Calculate"),
     ("PUSH_BUTTON", PRINT),
 }
-MAIN_WINDOW_TITLE = "Tarvelle Ver. 1.1 "
-ABOUT_WINDOW_CONTROLS = {
-    ("LABEL", "Tarvelle ..."),
-    ("LABEL", "Version 1.1"),
-    ("PUSH_BUTTON", "OK"),
-}
+
+
+def main_window_title(version):
+    return f"Tarvelle Ver. {version} "
+
+
+def version_line(version):
+    return f"Version {version}"
+
+
+def about_window_controls(version):
+    return {
+        ("LABEL", "Tarvelle ..."),
+        ("LABEL", version_line(version)),
+        ("PUSH_BUTTON", "OK"),
+    }
 
 
 class Failure(Exception):
@@ -419,7 +431,7 @@ class StateChanges:
 # ---- the run -------------------------------------------------------------
 
 
-def read_main_window(app):
+def read_main_window(app, version):
     try:
         window = wait_for("the main window", lambda: shown_window(app, role("FRAME")))
         # Qt fills the tree in as the window is shown.
@@ -431,7 +443,7 @@ def read_main_window(app):
         raise Failure(f"{failure}; the program reads:\n{tree_text(app)}") from None
     tree = tree_text(window)
     print("The main window as pyatspi reads it:\n" + tree, flush=True)
-    check(window.name.startswith(MAIN_WINDOW_TITLE) and window.name == " ".join(window.name.split()),
+    check(window.name.startswith(main_window_title(version)) and window.name == " ".join(window.name.split()),
           f"the main window is called {window.name!r}")
     check_controls(window, MAIN_WINDOW_CONTROLS, tree)
     for name in AFTER_CALCULATE:
@@ -467,14 +479,14 @@ def change_a_temperature(controls):
           flush=True)
 
 
-def open_and_close_about(app, window, controls):
+def open_and_close_about(app, window, controls, version):
     click(controls["About"])
     about = wait_for("the About window", lambda: shown_window(app, role("DIALOG")))
-    wait_for("the version line", lambda: "Version 1.1" in controls_by_name(about))
+    wait_for("the version line", lambda: version_line(version) in controls_by_name(about))
     tree = tree_text(about)
     print("The About window as pyatspi reads it:\n" + tree, flush=True)
     check(about.name == "About", f"the About window is called {about.name!r}")
-    check_controls(about, ABOUT_WINDOW_CONTROLS, tree)
+    check_controls(about, about_window_controls(version), tree)
     for node, _ in walk(about):
         check(node.name or node.getRole() != role("LABEL"), f"a nameless label in:\n{tree}")
     check(not available(window), "the main window is available while About is up")
@@ -484,7 +496,7 @@ def open_and_close_about(app, window, controls):
     return tree
 
 
-def run(program, tree_path):
+def run(program, version, tree_path):
     session = Session()
     try:
         session.open_display()
@@ -498,11 +510,11 @@ def run(program, tree_path):
 
         tarvelle = session.start("tarvelle", [program])
         app = wait_for("the program on the accessibility bus", lambda: application(tarvelle.pid))
-        window, controls, main_tree = read_main_window(app)
+        window, controls, main_tree = read_main_window(app, version)
         check(not available(controls[PRINT]), f"{PRINT} is available before a calculation")
         calculate(controls)
         change_a_temperature(controls)
-        about_tree = open_and_close_about(app, window, controls)
+        about_tree = open_and_close_about(app, window, controls, version)
         check(tarvelle.poll() is None, f"the program ended with status {tarvelle.returncode}")
         if tree_path:
             with open(tree_path, "w") as out:
@@ -520,6 +532,7 @@ def run(program, tree_path):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
+    parser.add_argument("version", help="the version the build gives the program")
     parser.add_argument("--tree", help="write the accessible tree of both windows to this file")
     arguments = parser.parse_args()
 
@@ -531,7 +544,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(f"atspi_e2e: stopped by signal {signum}"))
     signal.alarm(RUN_SECONDS)
     try:
-        run(os.path.abspath(arguments.program), arguments.tree)
+        run(os.path.abspath(arguments.program), arguments.version, arguments.tree)
     except Failure as failure:
         print(f"atspi_e2e: FAILED: {failure}", file=sys.stderr)
         return 1

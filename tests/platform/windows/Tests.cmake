@@ -37,7 +37,7 @@ endforeach()
 tarvelle_print_test_program(windows_print_test ${platform_tests}/windows_print_test.cpp)
 # It prints one page, read back by the build machine's tools.
 add_test(NAME windows_print_test COMMAND ${platform_tests}/print-through-wine 1
-                                         ${PROJECT_SOURCE_DIR}/tests/printing/report-0-to-100.txt
+                                         ${TARVELLE_EXPECTED_REPORT}
                                          ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:windows_print_test>)
 tarvelle_print_tests(windows_print_test)
 tarvelle_printerless_test(windows_print_test_without_printer windows_print_test)

@@ -2,7 +2,8 @@
 # as Windows programs are, holding the program, the DLLs it loads (Qt finds
 # its platform plugin in platforms/ beside the program, so no qt.conf is
 # needed), Tarvelle's licence and the licences of what is shipped with it.
-# scripts/package win64 makes the zip and the installer of that folder.
+# cpack (the win64 package preset) makes the zip and the installer of that
+# folder.
 if(NOT TARVELLE_GUI)
   return()
 endif()
@@ -46,7 +47,8 @@ install(CODE "
   set(DEBUG_DIR \"${PROJECT_BINARY_DIR}/debug\")
   include(\"${TARVELLE_WINDOWS_PACKAGING_DIR}/InstallRuntime.cmake\")")
 
-# The installer's script, and what scripts/package reads of the build.
+# The installer's script, and what the packages' checks read of the build.
+set(TARVELLE_ZIP ${PROJECT_BINARY_DIR}/tarvelle-${PROJECT_VERSION}-win64.zip)
 set(TARVELLE_INSTALLER ${PROJECT_BINARY_DIR}/tarvelle-${PROJECT_VERSION}-win64-setup.exe)
 configure_file(${TARVELLE_WINDOWS_PACKAGING_DIR}/installer.nsi.in ${TARVELLE_PACKAGE_BINARY_DIR}/installer.nsi @ONLY)
 file(CONFIGURE OUTPUT ${TARVELLE_PACKAGE_BINARY_DIR}/package.env CONTENT [[
@@ -54,3 +56,23 @@ TARVELLE_VERSION=@PROJECT_VERSION@
 TARVELLE_RELEASE_EPOCH=@TARVELLE_RELEASE_EPOCH@
 TARVELLE_INSTALLER='@TARVELLE_INSTALLER@'
 ]] @ONLY)
+
+# CPack installs the folder as it is named in the zip, Tarvelle, and hands
+# it to Package.cmake, which packs the zip and the installer.
+find_program(TARVELLE_ZIP_PROGRAM zip REQUIRED)
+find_program(TARVELLE_MAKENSIS makensis REQUIRED)
+set(CPACK_GENERATOR External)
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${TARVELLE_WINDOWS_PACKAGING_DIR}/Package.cmake)
+set(CPACK_PACKAGE_NAME Tarvelle)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME Tarvelle)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CPACK_TARVELLE_ZIP ${TARVELLE_ZIP})
+set(CPACK_TARVELLE_INSTALLER ${TARVELLE_INSTALLER})
+set(CPACK_TARVELLE_RELEASE_EPOCH ${TARVELLE_RELEASE_EPOCH})
+set(CPACK_TARVELLE_PACKAGE_BINARY_DIR ${TARVELLE_PACKAGE_BINARY_DIR})
+set(CPACK_TARVELLE_INSTALLER_FILES ${TARVELLE_WINDOWS_PACKAGING_DIR}/installer-files)
+set(CPACK_TARVELLE_ZIP_PROGRAM ${TARVELLE_ZIP_PROGRAM})
+set(CPACK_TARVELLE_MAKENSIS ${TARVELLE_MAKENSIS})
+include(CPack)

@@ -1,9 +1,10 @@
 # Debian's build flags for the architecture being built, as dpkg-buildflags
 # gives them with every hardening feature: stack protector, fortified
 # functions, read-only relocations bound at start-up, and position-independent
-# code (GCC's default on Debian). scripts/package builds the program it
-# packages with them, naming this file in CMAKE_PROJECT_INCLUDE, so it is read
-# right after project() and the flags follow the toolchain's own.
+# code (GCC's default on Debian). These are the flags debian/rules builds the
+# package with; scripts/build-for builds the tested program with them too,
+# naming this file in CMAKE_PROJECT_INCLUDE, so it is read right after
+# project() and the flags follow the toolchain's own.
 include(${CMAKE_CURRENT_LIST_DIR}/DebianArchitecture.cmake)
 find_program(TARVELLE_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
 tarvelle_debian_architecture(debian_arch)

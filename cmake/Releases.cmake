@@ -86,7 +86,8 @@ function(tarvelle_wrap text width first_indent indent out)
 endfunction()
 
 # Writes a Debian changelog of the releases to `output`: one entry a
-# release, newest first, each note a bullet. Each version carries `suffix`
+# release, newest first, each note a bullet (packaging/linux/debian-release.cmake
+# writes debian/changelog so). Each version carries `suffix`
 # (~deb13), and each entry names `distribution` (trixie): the package of one
 # version is built for several Debian releases.
 function(tarvelle_write_debian_changelog metainfo package maintainer suffix distribution output)
@@ -110,8 +111,5 @@ function(tarvelle_write_debian_changelog metainfo package maintainer suffix dist
     endforeach()
     string(APPEND changelog "\n -- ${maintainer}  ${rfc5322}\n")
   endforeach()
-  # Rewritten only when it changes, so a new configure compresses nothing again.
-  file(WRITE ${output}.new "${changelog}")
-  file(COPY_FILE ${output}.new ${output} ONLY_IF_DIFFERENT)
-  file(REMOVE ${output}.new)
+  file(WRITE ${output} "${changelog}")
 endfunction()

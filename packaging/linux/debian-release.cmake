@@ -4,7 +4,9 @@
 # - debian/changelog is written from the releases the metainfo lists, so the
 #   package's history is the metainfo's and the two cannot disagree. Each
 #   version carries the release (1.1~deb13, for trixie): the package of one
-#   version is built for several releases. The maintainer is debian/control's.
+#   version is built for several releases, the file names tell them apart,
+#   and as ~deb12 sorts before ~deb13, upgrading the machine from one release
+#   to the next upgrades the package too. The maintainer is debian/control's.
 # - debian/control's Standards-Version is the newest policy; an older
 #   release's tools know only the policy of their day, so for such a release
 #   it is that one.

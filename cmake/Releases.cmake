@@ -98,7 +98,8 @@ endfunction()
 # Writes a Debian changelog of the releases to `output`: one entry a
 # release, newest first, each note a bullet. Each version carries `suffix`
 # (~deb13), and each entry names `distribution` (trixie): the package of one
-# version is built for several Debian releases.
+# version is built for several Debian releases. The source package's
+# debian/changelog is written so (packaging/linux/debian-release.cmake).
 function(tarvelle_write_debian_changelog metainfo package maintainer suffix distribution output)
   tarvelle_read_releases(${metainfo} versions)
   set(changelog "")
@@ -120,8 +121,5 @@ function(tarvelle_write_debian_changelog metainfo package maintainer suffix dist
     endforeach()
     string(APPEND changelog "\n -- ${maintainer}  ${rfc5322}\n")
   endforeach()
-  # Rewritten only when it changes, so a new configure compresses nothing again.
-  file(WRITE ${output}.new "${changelog}")
-  file(COPY_FILE ${output}.new ${output} ONLY_IF_DIFFERENT)
-  file(REMOVE ${output}.new)
+  file(WRITE ${output} "${changelog}")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "ClassicStyle.h"
 #include "Desktop.h"
@@ -12,15 +13,18 @@
 
 namespace {
 
-// The two windows, shown until the main one is closed.
+// The two windows, shown until the main one is closed. They live on the
+// heap: in a browser exec() leaves this function at once, by unwinding its
+// stack, and the page's event loop goes on with the windows.
 int RunWindows()
 {
     // Form2 holds Form1 and watches its events: made after it, destroyed first.
-    TForm1 Form1;
-    TForm2 Form2(Form1);
-    Form1.AboutWindow = &Form2;
-    Form1.show();
-    QuitAfterFirstPaintIfAsked(Form1);
+    auto Form1 = std::make_unique<TForm1>();
+    auto Form2 = std::make_unique<TForm2>(*Form1);
+    Form1->AboutWindow = Form2.get();
+    // Normal, not full screen as a browser's Qt would show a first window.
+    Form1->showNormal();
+    QuitAfterFirstPaintIfAsked(*Form1);
     return QApplication::exec();
 }
 

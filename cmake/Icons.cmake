@@ -14,6 +14,9 @@ set(TARVELLE_ICO ${TARVELLE_PACKAGE_BINARY_DIR}/tarvelle.ico)
 # target's and runs under its emulator.
 add_executable(tarvelle_draw_icons ${TARVELLE_PACKAGING_DIR}/draw_icons.cpp)
 target_link_libraries(tarvelle_draw_icons PRIVATE tarvelle_ui)
+if(COMMAND tarvelle_node_program)
+  tarvelle_node_program(tarvelle_draw_icons)
+endif()
 list(TRANSFORM TARVELLE_ICON_SIZES PREPEND ${TARVELLE_ICON_DIR}/ OUTPUT_VARIABLE icons)
 list(TRANSFORM icons APPEND .png)
 add_custom_command(

@@ -10,10 +10,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QImage>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cstdio>
@@ -130,11 +127,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s [--ico FILE] OUTPUT_DIR SIZE...\n", argv[0]);
         return 2;
     }
-    // Pixmaps need a GUI application, but a build machine has no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    const QIcon bulb = LightBulbIcon();
-    const QImage picture = bulb.pixmap(DrawnSize(bulb)).toImage().convertToFormat(QImage::Format_ARGB32);
+    // An image needs no GUI application, nor a display: on a build machine,
+    // or under node for the browser's build.
+    const QImage picture = LightBulbImage();
     const QDir output(QString::fromLocal8Bit(argv[first]));
     std::vector<DrawnIcon> icons;
     for (int i = first + 1; i < argc; ++i) {

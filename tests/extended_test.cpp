@@ -234,6 +234,9 @@ TEST(Extended, KeepsItsRangeOnEveryThread)
         bool overflowIsInfinite;
         std::string fault;
     } seen{};
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    GTEST_SKIP() << "the page's program runs on one thread only";
+#endif
     std::thread([&] {
         seen.quarterOfSmallestNormal = (SmallestNormal / 4).ToBits();
         seen.overflowIsInfinite = IsInf(LargestExtended * 2);

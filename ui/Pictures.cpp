@@ -1,6 +1,5 @@
 #include "Pictures.h"
 
-#include <QBitmap>
 #include <QImage>
 #include <QPixmap>
 
@@ -20,15 +19,26 @@ constexpr int LargestScale = 4;
 
 } // namespace
 
+QImage TransparentCornerImage(const char* name, const char* const* xpm)
+{
+    QImage image(xpm);
+    // A Qt built without its XPM reader reads none of them.
+    if (image.isNull())
+        throw std::runtime_error(std::string("The picture '") + name + "' cannot be read");
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == transparent)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return image;
+}
+
 QIcon TransparentCornerPicture(const char* name, const char* const* xpm)
 {
-    QPixmap pixmap(xpm);
-    // A Qt built without its XPM reader reads none of them.
-    if (pixmap.isNull())
-        throw std::runtime_error(std::string("The picture '") + name + "' cannot be read");
-    const QImage image = pixmap.toImage();
-    const QColor transparent = image.pixelColor(0, image.height() - 1);
-    pixmap.setMask(pixmap.createMaskFromColor(transparent, Qt::MaskInColor));
+    const QPixmap pixmap = QPixmap::fromImage(TransparentCornerImage(name, xpm));
     QIcon picture(pixmap);
     for (int scale = 2; scale <= LargestScale; ++scale) {
         QPixmap blocks = pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -38,6 +48,7 @@ QIcon TransparentCornerPicture(const char* name, const char* const* xpm)
     return picture;
 }
 
+QImage LightBulbImage() { return TransparentCornerImage("lightbulb", lightbulb_xpm); }
 QIcon LightBulbIcon() { return TransparentCornerPicture("lightbulb", lightbulb_xpm); }
 QIcon CalculatePicture() { return TransparentCornerPicture("calculate", calculate_xpm); }
 QIcon PrintPicture() { return TransparentCornerPicture("print", print_xpm); }

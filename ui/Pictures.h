@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QSize>
 
 // The window's pictures: 16-colour images whose bottom-left pixel's colour
@@ -18,3 +19,7 @@ QSize DrawnSize(const QIcon& picture);
 // The picture of an image in XPM form, named `name` in the error it throws
 // when it cannot be read.
 QIcon TransparentCornerPicture(const char* name, const char* const* xpm);
+// The same picture as one image, its transparent pixels of no colour. An
+// image needs no GUI application: the build draws the icons from it.
+QImage TransparentCornerImage(const char* name, const char* const* xpm);
+QImage LightBulbImage();

@@ -1,0 +1,1 @@
+# The page's files, packed as a zip (to come).

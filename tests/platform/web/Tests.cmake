@@ -1,0 +1,1 @@
+# The page in the browsers: added as the page's tests are written.

@@ -47,6 +47,8 @@ list(JOIN page_files "\n" page_lines)
 file(GENERATE OUTPUT ${page_list} CONTENT "${page_lines}\n")
 set(page_sources ${page_files})
 list(TRANSFORM page_sources REPLACE "^[^=]*=" "")
+# The program's files are the tarvelle target's, which the folder depends on.
+list(FILTER page_sources EXCLUDE REGEX "TARGET_FILE_DIR:tarvelle")
 set(page_stamp ${TARVELLE_PACKAGE_BINARY_DIR}/page.stamp)
 add_custom_command(
   OUTPUT ${page_stamp}
@@ -68,6 +70,7 @@ TARVELLE_VERSION=@PROJECT_VERSION@
 TARVELLE_RELEASE_EPOCH=@TARVELLE_RELEASE_EPOCH@
 TARVELLE_WEB_ZIP='@TARVELLE_WEB_ZIP@'
 TARVELLE_PAGE_DIR='@TARVELLE_PAGE_DIR@'
+TARVELLE_WEB_SOURCES='@TARVELLE_WEB_SOURCES@'
 ]] @ONLY)
 
 # CPack installs the folder as it is named in the zip, tarvelle, and hands

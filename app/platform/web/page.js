@@ -93,7 +93,7 @@
 
   // Qt mirrors the controls for screen readers once its hidden button in a
   // window is pressed; the page's own button, the first on the page,
-  // presses it.
+  // presses it, and hands the keyboard back to the window.
   function offerScreenReader() {
     screenReaderButton.hidden = false;
     screenReaderButton.addEventListener('click', () => {
@@ -101,6 +101,7 @@
       const qtButton = root?.querySelector('.qt-window-a11y-container > button');
       screenReaderButton.remove();
       qtButton?.click();
+      root?.querySelector('.qt-window:not(.inactive) canvas')?.focus();
     });
   }
 

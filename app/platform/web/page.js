@@ -31,6 +31,13 @@
   const screen = document.getElementById('screen');
   const screenReaderButton = document.getElementById('enable-screen-reader');
 
+  // The page's state, in its body's data-state, for whoever watches it:
+  // loading, running (the windows are shown and dressed), stopped, or
+  // unsupported.
+  function enter(state) {
+    body.dataset.state = state;
+  }
+
   function say(text, failed) {
     loadingText.textContent = text;
     loadingText.hidden = false;
@@ -110,6 +117,7 @@
   }
 
   function stopped(exit) {
+    enter('stopped');
     screen.hidden = true;
     loading.hidden = false;
     if (exit.crashed)
@@ -127,10 +135,12 @@
 
   async function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
+      enter('unsupported');
       say('Tarvelle needs WebAssembly, which this browser does not offer or has turned off. '
           + 'A current Chrome, Edge, Firefox or Safari runs it.', true);
       return;
     }
+    enter('loading');
     say('Tarvelle is loading\u2026');
     centreMainWindow();
     const module = compileProgram();
@@ -157,6 +167,7 @@
     }
     styleTitleBars();
     offerScreenReader();
+    enter('running');
     keepForOffline();
   }
 

@@ -1,0 +1,175 @@
+// Starts Tarvelle in its page: fetches the program with a progress bar,
+// hands it to Qt's loader, and fits the page around the windows Qt draws.
+'use strict';
+
+(() => {
+  const ProgramFile = 'tarvelle.wasm';
+  // The program's own file name, which its error box shows as its caption
+  // as on the desktop. Qt reads it from argv[0], and only as a file that
+  // exists.
+  const ProgramPath = '/tarvelle';
+  const TitleFace = '12px "Tarvelle Title"';
+
+  // Where the main window's client area stands in page coordinates (its
+  // position on the desktop, which Qt here gives the client area), its
+  // size, and Qt's frame around it: the border, and the title bar above.
+  const MainWindowClient = { x: 237, y: 139, width: 461, height: 229 };
+  const Frame = { border: 4, titleBar: 22 };
+
+  // Qt's title bar in the window's face, every blank of the title kept.
+  const TitleBarStyle = `
+    .title-bar .window-name {
+      font-family: "Tarvelle Title";
+      font-size: 12px;
+      white-space: pre;
+    }`;
+
+  const body = document.body;
+  const loading = document.getElementById('loading');
+  const loadingText = document.getElementById('loading-text');
+  const progress = document.getElementById('loading-progress');
+  const screen = document.getElementById('screen');
+  const screenReaderButton = document.getElementById('enable-screen-reader');
+
+  // The page's state, in its body's data-state, for whoever watches it:
+  // loading, running (the windows are shown and dressed), stopped, or
+  // unsupported.
+  function enter(state) {
+    body.dataset.state = state;
+  }
+
+  function say(text, failed) {
+    loadingText.textContent = text;
+    loadingText.hidden = false;
+    if (failed) {
+      loading.dataset.failed = '';
+      progress.hidden = true;
+    }
+  }
+
+  // Qt places a window in page coordinates, from the top-left of the body,
+  // and keeps it clear of its screen's edges. Moving the body's origin puts
+  // the main window, at its own position, in the middle of the viewport;
+  // the windows placed beside it keep their places to it. Done once, before
+  // Qt measures the screen: were the origin to move later, Qt would not
+  // move its windows with it.
+  function centreMainWindow() {
+    const frameWidth = MainWindowClient.width + 2 * Frame.border;
+    const frameHeight = MainWindowClient.height + Frame.titleBar + 2 * Frame.border;
+    const frameLeft = MainWindowClient.x - Frame.border;
+    const frameTop = MainWindowClient.y - Frame.titleBar - Frame.border;
+    body.style.left = `${Math.round((window.innerWidth - frameWidth) / 2 - frameLeft)}px`;
+    body.style.top = `${Math.round((window.innerHeight - frameHeight) / 2 - frameTop)}px`;
+  }
+
+  // The program as a compiled module, its bytes counted on the progress bar
+  // as they arrive. A server may send them compressed, so the count is held
+  // against the program's own size, which the page names.
+  async function compileProgram() {
+    const response = await fetch(ProgramFile);
+    if (!response.ok)
+      throw new Error(`${ProgramFile} could not be loaded (${response.status} ${response.statusText})`);
+    const total = Number(body.dataset.programBytes);
+    progress.max = total;
+    progress.hidden = false;
+    let received = 0;
+    const counter = new TransformStream({
+      transform(chunk, controller) {
+        received += chunk.byteLength;
+        progress.value = Math.min(received, total);
+        controller.enqueue(chunk);
+      },
+    });
+    const counted = new Response(response.body.pipeThrough(counter), {
+      headers: { 'Content-Type': 'application/wasm' },
+    });
+    if (WebAssembly.compileStreaming)
+      return WebAssembly.compileStreaming(counted);
+    return WebAssembly.compile(await counted.arrayBuffer());
+  }
+
+  // Qt's screen: its styles live in a shadow root of its own.
+  function styleTitleBars() {
+    const root = screen.querySelector('#qt-shadow-container')?.shadowRoot;
+    if (!root)
+      return;
+    const style = document.createElement('style');
+    style.textContent = TitleBarStyle;
+    root.appendChild(style);
+  }
+
+  // Qt mirrors the controls for screen readers once its hidden button in a
+  // window is pressed; the page's own button, the first on the page,
+  // presses it, and hands the keyboard back to the window.
+  function offerScreenReader() {
+    screenReaderButton.hidden = false;
+    screenReaderButton.addEventListener('click', () => {
+      const root = screen.querySelector('#qt-shadow-container')?.shadowRoot;
+      const qtButton = root?.querySelector('.qt-window-a11y-container > button');
+      screenReaderButton.remove();
+      qtButton?.click();
+      root?.querySelector('.qt-window:not(.inactive) canvas')?.focus();
+    });
+  }
+
+  function showWindows() {
+    loading.hidden = true;
+  }
+
+  function stopped(exit) {
+    enter('stopped');
+    screen.hidden = true;
+    loading.hidden = false;
+    if (exit.crashed)
+      say(`Tarvelle stopped: ${exit.text ?? 'an error in the program'}. Reload the page to start it again.`, true);
+    else
+      say('Tarvelle has ended. Reload the page to start it again.', true);
+  }
+
+  // Once the page has started, a service worker keeps its files, so that
+  // it starts again with no network.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Tarvelle works online only:', error));
+  }
+
+  async function start() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
+      enter('unsupported');
+      say('Tarvelle needs WebAssembly, which this browser does not offer or has turned off. '
+          + 'A current Chrome, Edge, Firefox or Safari runs it.', true);
+      return;
+    }
+    enter('loading');
+    say('Tarvelle is loading\u2026');
+    centreMainWindow();
+    const module = compileProgram();
+    // The title bars are drawn once, as the windows are shown: their face
+    // is there first.
+    const face = document.fonts.load(TitleFace).catch(() => []);
+    try {
+      await Promise.all([module, face]);
+      await qtLoad({
+        thisProgram: ProgramPath,
+        preRun: [(instance) => instance.FS.writeFile(ProgramPath, '')],
+        qt: {
+          module,
+          entryFunction: window.tarvelle_entry,
+          containerElements: [screen],
+          onLoaded: showWindows,
+          onExit: stopped,
+        },
+      });
+    } catch (error) {
+      console.error(error);
+      stopped({ crashed: true, text: error.message });
+      return;
+    }
+    styleTitleBars();
+    offerScreenReader();
+    enter('running');
+    keepForOffline();
+  }
+
+  start();
+})();

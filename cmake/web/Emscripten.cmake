@@ -8,10 +8,13 @@ add_link_options(-fexceptions)
 # A program the build runs (CMAKE_CROSSCOMPILING_EMULATOR: node) rather
 # than a page: it reads and writes the build machine's files, ends with its
 # exit code, and grows its memory as it needs. Qt's web parts are bound to
-# JavaScript with embind.
+# JavaScript with embind, and read the user's languages from a navigator
+# that node before version 21 lacks.
 function(tarvelle_node_program target)
   target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
-                      -sALLOW_MEMORY_GROWTH=1 -lembind)
+                      -sALLOW_MEMORY_GROWTH=1 -lembind
+                      "SHELL:--pre-js ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/node-navigator.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/node-navigator.js)
 endfunction()
 
 # Every program made in the given folders (the tests, their fuzz replays)

@@ -1,4 +1,4 @@
 // Node, before version 21, has no navigator, where Qt for the browser reads
 // the user's languages as it sets up its locale: the build's programs that
-// Qt's web platform runs under node (the icons' drawing) are given one.
+// run under node (the icons' drawing, the tests) are given one.
 globalThis.navigator ??= { language: 'en-US', languages: ['en-US'] };

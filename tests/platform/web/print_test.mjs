@@ -234,11 +234,7 @@ before(async () => {
   await page.goto(`http://127.0.0.1:${server.address().port}/tarvelle.html`);
   // Qt mirrors the controls into the page once this is pressed.
   await (await page.waitForSelector('::-p-aria(Enable Screen Reader)')).evaluate((button) => button.click());
-  await page.waitForSelector('::-p-aria(Calculate)');
-  // Focus starts in Tmin with its text selected; Tab selects Tmax's.
-  await page.keyboard.type('0');
-  await page.keyboard.press('Tab');
-  await page.keyboard.type('100');
+  // The window starts with 0 … 100 °C in Tmin and Tmax.
   await (await page.waitForSelector('::-p-aria(Calculate)')).click();
   dialog = await pressPrintResults();
   printed = await printedPage('report');

@@ -39,8 +39,9 @@ const ReportFace = 'LiberationMono';
 // Courier's advance and line height (ascent and descent) per point of size.
 const CourierAdvance = 0.6;
 const CourierLineHeight = (1705 + 615) / 2048;
-// How far, in points, a line may lie from the desktop's: a few of the
-// printer's dots, much less than the 1.8-point gap between lines.
+// How far, in points, a line may lie from the desktop's: the rounding of a
+// line's height to whole dots, added up down the page, and much less than
+// the 1.8-point gap between lines.
 const PlaceTolerance = 0.75;
 
 // The desktop's page of 0 … 100 °C, three-wire with linearization, line by
@@ -129,7 +130,7 @@ const run = (tool, ...args) => execFileSync(tool, args, { encoding: 'utf8' });
 // each line's box; and each text piece's size and style.
 function readPage(pdf) {
   const bodySize = 12;
-  const fixed = run('pdftotext', '-fixed', String(CourierAdvance * bodySize), pdf, '-');
+  const fixed = run('pdftotext', '-fixed', (CourierAdvance * bodySize).toFixed(1), pdf, '-');
   const boxes = [...run('pdftotext', '-bbox-layout', pdf, '-').matchAll(/<line xMin="([\d.]+)" yMin="([\d.]+)"/g)].map(
     (m) => ({ x: Number(m[1]), y: Number(m[2]) }),
   );

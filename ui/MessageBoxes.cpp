@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "ModalBox.h"
+
 namespace {
 
 // A single button is also Qt's escape button; this box has no cancel, so
@@ -40,15 +42,15 @@ QString ErrorBoxText(const QString& message)
 void ShowWarning(const QString& message)
 {
     // No parent: the box centres itself on the screen.
-    WarningBox box(QMessageBox::Warning, QStringLiteral("Warning"), message);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(box.addButton(QStringLiteral("&Retry"), QMessageBox::AcceptRole));
-    box.exec();
+    auto* box = new WarningBox(QMessageBox::Warning, QStringLiteral("Warning"), message);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setDefaultButton(box->addButton(QStringLiteral("&Retry"), QMessageBox::AcceptRole));
+    ShowModal(box);
 }
 
 void ShowErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, ProgramName(), ErrorBoxText(message), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::Critical, ProgramName(), ErrorBoxText(message), QMessageBox::Ok);
+    box->setWindowModality(Qt::ApplicationModal);
+    ShowModal(box);
 }

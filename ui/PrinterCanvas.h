@@ -25,16 +25,19 @@ public:
     void TextOut(QPoint at, const QString& text) override;
     QSize TextExtent(const QString& text) const override;
 
-    // Draws the page laid out so far with a painter begun on the device.
-    void Draw(QPainter& painter) const;
-
-private:
+    // A text of the page, placed by its baseline in the device's pixels.
     struct Piece {
         QFont face;
         QPoint baseline;
         QString text;
     };
 
+    // Draws the page laid out so far with a painter begun on the device.
+    void Draw(QPainter& painter) const;
+    // The page laid out so far, for a device that draws it by other means.
+    const QList<Piece>& Pieces() const { return pieces_; }
+
+private:
     const QPaintDevice& device_;
     QFont face_;
     QList<Piece> pieces_;

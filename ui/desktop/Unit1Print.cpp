@@ -2,22 +2,14 @@
 // printer the user chooses.
 #include "Unit1.h"
 
-#include <QCheckBox>
-#include <QDate>
-#include <QLineEdit>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRadioButton>
-#include <QTime>
 
-#include <cstddef>
 #include <stdexcept>
 
-#include "FormEdits.h"
 #include "PrintDialogRunner.h"
 #include "PrinterCanvas.h"
 #include "ReportLayout.h"
@@ -112,13 +104,6 @@ void PrintDocument(const TForm1& form, QPrinter& printer)
         throw std::runtime_error("The report could not be sent to the printer");
 }
 
-QString Stamp()
-{
-    const QLocale locale;
-    return locale.toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" , ") +
-           locale.toString(QTime::currentTime(), QLocale::LongFormat);
-}
-
 } // namespace
 
 void TForm1::PrintClick()
@@ -131,16 +116,4 @@ void TForm1::PrintClick()
         if (ChoosePrinter(*Printer, this))
             PrintDocument(*this, *Printer);
     });
-}
-
-ReportFigures TForm1::Report() const
-{
-    ReportFigures figures{.version = Version,
-                          .stamp = Stamp(),
-                          .wiring = ChosenWiring(),
-                          .linearization = Linearization->isChecked(),
-                          .texts = {}};
-    for (const FormEdit& edit : FormEdits())
-        figures.texts[static_cast<std::size_t>(edit.field)] = (this->*edit.control)->text();
-    return figures;
 }

@@ -267,6 +267,11 @@ function report(version, fast, slow, program, anchor) {
       ` ${`${(slowPaint.program / slowPaint.anchor).toFixed(2)}×`.padStart(13)}`,
   );
   console.log(`  (${runs} visits each on 127.0.0.1, ${slowRuns} over ${SlowLink.download * 8e-6} Mbit/s with ${SlowLink.latency} ms latency)`);
+  // Each visit's time, to show how far the median can be trusted.
+  for (const [name, site] of [['program', program], ['anchor', anchor]]) {
+    const times = (results) => results.get(site).map((visit) => visit.paintMs.toFixed(0)).join(' ');
+    console.log(`  ${name} visits: ${times(fast)} ms; at 10 Mbit/s: ${times(slow)} ms`);
+  }
   const checks = [
     [`first paint ≤ ${Limits.paintRatio}× the anchor's`, ratio.paint <= Limits.paintRatio, `${ratio.paint.toFixed(2)}×`],
     [`bytes sent ≤ ${Limits.bytesRatio}× the anchor's`, ratio.bytes <= Limits.bytesRatio, `${ratio.bytes.toFixed(2)}×`],

@@ -1,8 +1,8 @@
 // Page benchmark (not a test): serves the program's page and the anchor's
 // (bench/web/anchor.cpp, a bare Qt window with as many widgets) from
 // 127.0.0.1, gzipped as a static server sends them, and opens each in
-// headless Chromium, alternating, cold each time (a fresh browser context,
-// no cache): the time from navigation to the first painted window and the
+// headless Chromium, alternating, each as a first visit (a fresh browser
+// context, its cache empty): the time from navigation to the first painted window and the
 // bytes sent, on the loopback and over an emulated 10 Mbit/s link. Prints
 // medians, the program/anchor ratios and whether each limit is met.
 //
@@ -99,8 +99,11 @@ const Types = {
 };
 
 // A static server for one page's folder: every response gzipped (once per
-// file, as a server with precompressed files sends it), and the bytes it
-// writes to its sockets counted, headers included.
+// file, as a server with precompressed files sends it), with the validators
+// a static server gives (Last-Modified, ETag) and no freshness of its own,
+// so that the page's second request for a file (its service worker's, say)
+// costs what it would cost there; the bytes it writes to its sockets are
+// counted, headers included.
 async function startSite(name, page) {
   const folder = dirname(page);
   const files = new Map();
@@ -116,16 +119,27 @@ async function startSite(name, page) {
     }
     if (!files.has(file)) {
       const raw = readFileSync(file);
-      files.set(file, { raw, gzip: gzipSync(raw, { level: GzipLevel }) });
+      const { mtime } = statSync(file);
+      files.set(file, {
+        raw,
+        gzip: gzipSync(raw, { level: GzipLevel }),
+        modified: mtime.toUTCString(),
+        tag: `"${raw.length.toString(16)}-${mtime.getTime().toString(16)}"`,
+      });
     }
-    const { raw, gzip } = files.get(file);
+    const { raw, gzip, modified, tag } = files.get(file);
+    const validators = { 'Last-Modified': modified, ETag: tag };
+    if (request.headers['if-none-match'] === tag || request.headers['if-modified-since'] === modified) {
+      response.writeHead(304, validators).end();
+      return;
+    }
     const gzipped = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
     const body = gzipped ? gzip : raw;
     response.writeHead(200, {
       'Content-Type': Types[extname(file)] ?? 'application/octet-stream',
       'Content-Length': body.length,
-      'Cache-Control': 'no-cache',
       Vary: 'Accept-Encoding',
+      ...validators,
       ...(gzipped ? { 'Content-Encoding': 'gzip' } : {}),
     });
     response.end(body);
@@ -181,13 +195,13 @@ function watchFirstPaint() {
   };
 }
 
-// One cold visit: the first painted window's time and the bytes the server
-// sent until the page's network fell quiet after it.
+// One first visit, in a browser context of its own and so with an empty
+// cache: the first painted window's time and the bytes the server sent
+// until the page's network fell quiet after it.
 async function visit(browser, site, slow, screenshot) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    await page.setCacheEnabled(false);
     if (slow)
       await page.emulateNetworkConditions(SlowLink);
     await page.evaluateOnNewDocument(watchFirstPaint);
@@ -254,7 +268,7 @@ function report(version, fast, slow, program, anchor) {
   console.log(`\nFiles served (gzip level ${GzipLevel}):`);
   printFiles(program);
   printFiles(anchor);
-  console.log(`\n${version}, headless, cold visits (fresh context, no cache), medians:`);
+  console.log(`\n${version}, headless, first visits (each in a fresh context: empty cache), medians:`);
   console.log(`  ${''.padEnd(9)} ${'first paint'.padStart(12)} ${'bytes sent'.padStart(11)} ${'at 10 Mbit/s'.padStart(13)}   window`);
   for (const [name, site] of [['program', program], ['anchor', anchor]])
     console.log(
@@ -288,14 +302,18 @@ const sites = [];
 const profile = mkdtempSync(join(tmpdir(), 'tarvelle-first-paint-'));
 let browser;
 // Whatever ends the run, the browser (by its PID), the servers and the
-// profile go with it.
-async function cleanUp() {
-  const pid = browser?.process()?.pid;
-  await browser?.close().catch(() => pid && process.kill(pid, 'SIGKILL'));
-  await Promise.all(sites.map((site) => site.stop()));
-  rmSync(profile, { recursive: true, force: true });
+// profile go with it, once.
+let cleaning;
+function cleanUp() {
+  cleaning ??= (async () => {
+    const pid = browser?.process()?.pid;
+    await browser?.close().catch(() => pid && process.kill(pid, 'SIGKILL'));
+    await Promise.all(sites.map((site) => site.stop()));
+    rmSync(profile, { recursive: true, force: true });
+  })();
+  return cleaning;
 }
-for (const signal of ['SIGINT', 'SIGTERM'])
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'])
   process.on(signal, () => cleanUp().finally(() => process.exit(2)));
 
 let status = 0;
@@ -306,6 +324,10 @@ try {
     headless: true,
     userDataDir: profile,
     defaultViewport: Viewport,
+    // Ended by this script's own handlers, which also remove the profile.
+    handleSIGINT: false,
+    handleSIGTERM: false,
+    handleSIGHUP: false,
     args: [
       '--headless',
       '--disable-gpu',

@@ -172,7 +172,7 @@ async function startSite(name, page) {
 // frame; the window counts as painted when a picture with more than one
 // colour (not a bare background) has gone in, at the next frame, which
 // begins once the one holding that picture is drawn. Its time is since
-// navigation began.
+// navigation began, as is the time the WebAssembly module had come in.
 function watchFirstPaint() {
   const put = CanvasRenderingContext2D.prototype.putImageData;
   const hasPicture = (data) => {
@@ -187,10 +187,10 @@ function watchFirstPaint() {
     if (seen || !this.canvas.classList.contains('qt-window-content') || !hasPicture(image.data))
       return;
     seen = true;
-    const drawnMs = performance.now();
     const { width, height } = this.canvas;
     requestAnimationFrame(() => {
-      window.__tarvelleFirstPaint = { drawnMs, paintedMs: performance.now(), width, height };
+      const wasm = performance.getEntriesByType('resource').find((entry) => entry.name.endsWith('.wasm'));
+      window.__tarvelleFirstPaint = { paintedMs: performance.now(), wasmMs: wasm?.responseEnd, width, height };
     });
   };
 }
@@ -220,7 +220,7 @@ async function visit(browser, site, slow, screenshot) {
     await page.waitForNetworkIdle({ idleTime: QuietMs, timeout });
     if (screenshot)
       await page.screenshot({ path: screenshot });
-    return { paintMs: paint.paintedMs, bytes: site.bytesSent() - before, size: `${paint.width}×${paint.height}` };
+    return { paintMs: paint.paintedMs, wasmMs: paint.wasmMs ?? NaN, bytes: site.bytesSent() - before, size: `${paint.width}×${paint.height}` };
   } finally {
     await context.close();
   }
@@ -265,22 +265,27 @@ function report(version, fast, slow, program, anchor) {
   const paint = { program: of(fast, program, 'paintMs'), anchor: of(fast, anchor, 'paintMs') };
   const bytes = { program: of(fast, program, 'bytes'), anchor: of(fast, anchor, 'bytes') };
   const slowPaint = { program: of(slow, program, 'paintMs'), anchor: of(slow, anchor, 'paintMs') };
+  const wasm = { program: of(fast, program, 'wasmMs'), anchor: of(fast, anchor, 'wasmMs') };
   console.log(`\nFiles served (gzip level ${GzipLevel}):`);
   printFiles(program);
   printFiles(anchor);
   console.log(`\n${version}, headless, first visits (each in a fresh context: empty cache), medians:`);
-  console.log(`  ${''.padEnd(9)} ${'first paint'.padStart(12)} ${'bytes sent'.padStart(11)} ${'at 10 Mbit/s'.padStart(13)}   window`);
+  console.log(
+    `  ${''.padEnd(9)} ${'first paint'.padStart(12)} ${'bytes sent'.padStart(11)} ${'at 10 Mbit/s'.padStart(13)}` +
+      `   ${'wasm in'.padStart(8)}   window`,
+  );
   for (const [name, site] of [['program', program], ['anchor', anchor]])
     console.log(
       `  ${name.padEnd(9)} ${ms(paint[name]).padStart(12)} ${mb(bytes[name]).padStart(11)} ${ms(slowPaint[name]).padStart(13)}` +
-        `   ${fast.get(site)[0].size}`,
+        `   ${ms(wasm[name]).padStart(8)}   ${fast.get(site)[0].size}`,
     );
   const ratio = { paint: paint.program / paint.anchor, bytes: bytes.program / bytes.anchor };
   console.log(
     `  ${'ratio'.padEnd(9)} ${`${ratio.paint.toFixed(2)}×`.padStart(12)} ${`${ratio.bytes.toFixed(2)}×`.padStart(11)}` +
       ` ${`${(slowPaint.program / slowPaint.anchor).toFixed(2)}×`.padStart(13)}`,
   );
-  console.log(`  (${runs} visits each on 127.0.0.1, ${slowRuns} over ${SlowLink.download * 8e-6} Mbit/s with ${SlowLink.latency} ms latency)`);
+  console.log(`  (${runs} visits each on 127.0.0.1, ${slowRuns} over ${SlowLink.download * 8e-6} Mbit/s with ${SlowLink.latency} ms latency;`);
+  console.log('  wasm in: when the WebAssembly module had come in, on 127.0.0.1)');
   // Each visit's time, to show how far the median can be trusted.
   for (const [name, site] of [['program', program], ['anchor', anchor]]) {
     const times = (results) => results.get(site).map((visit) => visit.paintMs.toFixed(0)).join(' ');

@@ -2,9 +2,10 @@
 // (bench/web/anchor.cpp, a bare Qt window with as many widgets) from
 // 127.0.0.1, gzipped as a static server sends them, and opens each in
 // headless Chromium, alternating, each as a first visit (a fresh browser
-// context, its cache empty): the time from navigation to the first painted window and the
-// bytes sent, on the loopback and over an emulated 10 Mbit/s link. Prints
-// medians, the program/anchor ratios and whether each limit is met.
+// context, its cache empty): the time from navigation to the first painted
+// window and the bytes sent, on the loopback and over an emulated 10 Mbit/s
+// link. Prints medians, the program/anchor ratios and whether each limit is
+// met.
 //
 //   node bench/web/first-paint.mjs [--program DIR|PAGE] [--anchor DIR|PAGE]
 //        [--npm DIR] [--runs N] [--slow-runs N] [--chromium PATH]
@@ -14,9 +15,8 @@
 // defaults are the web preset's build/web/app and build/web/bench/web, and
 // --npm is the folder `npm ci` installed puppeteer-core into. --screenshots
 // keeps each page as its first measured visit painted it (program.png,
-// anchor.png), to see what was measured. With --strict
-// the exit status is 1 when a limit is missed; it is 2 when a page could not
-// be measured.
+// anchor.png), to see what was measured. With --strict the exit status is 1
+// when a limit is missed; it is 2 when a page could not be measured.
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';

@@ -45,6 +45,10 @@ int main(int argc, char* argv[])
         // The windows could not be made, for one because this Qt cannot read
         // their pictures: said in the program's error box, not by aborting.
         ShowErrorBox(QString::fromLocal8Bit(failure.what()));
+        // A page's box does not wait to be closed: the page's event loop
+        // keeps it up, as exec() leaves main() only by unwinding there.
+        if (QApplication::activeModalWidget())
+            QApplication::exec();
         return EXIT_FAILURE;
     }
 }

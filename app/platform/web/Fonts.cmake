@@ -1,9 +1,11 @@
 # The faces the windows and the report are drawn in, cut to the characters
 # they show: the Latin-1 letters and the few signs past them the texts use
-# (dashes, quotes, the ohm and micro signs). Liberation Sans is Arial's
-# metrics and Liberation Mono Courier's (Debian's fonts-liberation, SIL Open
-# Font License); DejaVu Sans (fonts-dejavu-core, its own free licence) is
-# the face Qt shows where the program names none, as in its message boxes.
+# (dashes, quotes, the ohm and micro signs, the narrow blank some locales
+# put in a time). Their hinting is left out: Qt in a browser draws without
+# it. Liberation Sans is Arial's metrics and Liberation Mono Courier's
+# (Debian's fonts-liberation, SIL Open Font License); DejaVu Sans
+# (fonts-dejavu-core, its own free licence) is the face Qt shows where the
+# program names none, as in its message boxes.
 find_program(TARVELLE_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_path(TARVELLE_LIBERATION_DIR LiberationSans-Regular.ttf
           PATHS /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/liberation2 NO_DEFAULT_PATH
@@ -16,7 +18,7 @@ set(TARVELLE_WEB_FACES
     ${TARVELLE_LIBERATION_DIR}/LiberationSans-BoldItalic ${TARVELLE_LIBERATION_DIR}/LiberationMono-Regular
     ${TARVELLE_LIBERATION_DIR}/LiberationMono-Bold ${TARVELLE_LIBERATION_DIR}/LiberationMono-Italic
     ${TARVELLE_LIBERATION_DIR}/LiberationMono-BoldItalic ${TARVELLE_DEJAVU_DIR}/DejaVuSans)
-set(TARVELLE_WEB_CHARACTERS "U+0020-007E,U+00A0-00FF,U+0394,U+03A9,U+03BC,U+2013-2014,U+2018-201D,U+2022,U+2026,U+2122,U+2126")
+set(TARVELLE_WEB_CHARACTERS "U+0020-007E,U+00A0-00FF,U+0394,U+03A9,U+03BC,U+2013-2014,U+2018-201D,U+2022,U+2026,U+202F,U+2122,U+2126")
 
 # Sets OUT_DIR to the folder of the cut faces and OUT_FILES to their paths.
 function(tarvelle_subset_fonts out_dir out_files)
@@ -28,7 +30,7 @@ function(tarvelle_subset_fonts out_dir out_files)
       OUTPUT ${dir}/${face}.ttf
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
       COMMAND ${TARVELLE_PYFTSUBSET} ${source}.ttf --unicodes=${TARVELLE_WEB_CHARACTERS}
-              --layout-features=* --output-file=${dir}/${face}.ttf
+              --layout-features=* --no-hinting --output-file=${dir}/${face}.ttf
       DEPENDS ${source}.ttf
       COMMENT "Cutting ${face} to the characters the windows show"
       VERBATIM)

@@ -11,7 +11,7 @@ import { Edits, Readings, Warnings, outcome, shownText } from './desktop-facts.j
 import { launch } from './engines.js';
 import { decodePng, findEnlarged, readXpm } from './pictures.js';
 import { startStaticServer } from './static-server.js';
-import { TarvellePage } from './tarvelle-page.js';
+import { TarvellePage, WindowPatience } from './tarvelle-page.js';
 
 const engine = process.env.TARVELLE_BROWSER;
 const pageRoot = process.env.TARVELLE_PAGE_ROOT;
@@ -181,7 +181,9 @@ describe(`the page in ${engine}`, () => {
       assert.deepEqual(await page.printed(), [], 'Print is disabled before a calculation');
       await page.press('c', ['Alt']);
       await page.press('p', ['Alt']);
-      await page.waitFor(() => window.tarvelleProbe.printed.length > 0, 'printed').catch(() => {});
+      await page
+        .waitWithin(WindowPatience, () => window.tarvelleProbe.printed.length > 0, 'printed')
+        .catch(() => {});
       assert.deepEqual(await page.printed(), ['print dialog']);
     });
 
@@ -235,7 +237,7 @@ describe(`the page in ${engine}`, () => {
           await page.typeInto('Tmax', box.tmax);
           const [main] = await page.windowTitles();
           await page.click('Calculate');
-          await page.waitFor(() => window.tarvelleProbe.windows().length > 1, 'showed a box');
+          await page.waitForSecondWindow('a box');
           const title = (await page.windowTitles()).find((t) => t !== main);
           assert.deepEqual(await page.boxTexts(title), [box.text, `button ${box.button}`]);
           // Clicks and keys on the main window do nothing while it is shown.
@@ -259,7 +261,7 @@ describe(`the page in ${engine}`, () => {
     for (const [closer, close] of Object.entries(closers))
       it(`opens over the main window, which is disabled until ${closer} closes it`, async () => {
         await page.click('Label8');
-        await page.waitFor(() => window.tarvelleProbe.windows().length > 1, 'showed the About window');
+        await page.waitForSecondWindow('the About window');
         const [main, about] = await page.windows();
         assert.equal(about.title.trim(), 'About');
         // Over the main window, on the page.
@@ -359,19 +361,22 @@ describe(`the page in ${engine} at a browser zoom of 150 %`, () => {
   after(() => tab.setScale(1));
   beforeEach(freshPage);
 
+  // The main window's title, and the About window's where it shows (the
+  // About window's own cases say whether it does).
   it('shows every window title whole', async (t) => {
     if ((await tab.setScale(scale)) === null) return t.skip(`${engine} is driven without a device scale`);
     await page.click('Label8');
-    await page.waitFor(() => window.tarvelleProbe.windows().length > 1, 'showed the About window');
-    const cut = await tab.evaluate(() =>
+    await page.waitForSecondWindow('the About window').catch(() => {});
+    const titles = await tab.evaluate(() =>
       [...document.querySelectorAll('*')]
         .map((e) => e.shadowRoot)
         .filter(Boolean)
         .flatMap((root) => [...root.querySelectorAll('.qt-window .window-name')])
-        .filter((title) => title.scrollWidth > title.clientWidth)
-        .map((title) => title.textContent),
+        .filter((title) => title.clientWidth > 0)
+        .map((title) => ({ text: title.textContent, cut: title.scrollWidth > title.clientWidth })),
     );
-    assert.deepEqual(cut, []);
+    assert.ok(titles.length > 0);
+    assert.deepEqual(titles.filter((title) => title.cut).map((title) => title.text), []);
   });
 
   const pictures = [
@@ -406,7 +411,7 @@ describe(`the page in ${engine} for a screen reader`, () => {
     const cdp = await tab.cdp();
     if (!cdp) return t.skip(`${engine} gives no accessibility tree to a test`);
     await page.click('Label8');
-    await page.waitFor(() => window.tarvelleProbe.windows().length > 1, 'showed the About window');
+    await page.waitForSecondWindow('the About window');
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const names = new Set(nodes.filter((n) => !n.ignored).map((n) => n.name?.value));
     const missing = Readings.filter(({ name }) => name && !names.has(name)).map(

@@ -98,8 +98,10 @@ function installProbe() {
 const settle = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // How long a step may take before the page is taken to be stuck: a limit on
-// waiting, not a measured time.
+// waiting, not a measured time. A box or window the program opens shows on
+// the next frame; the load itself may take much longer on a busy machine.
 const Patience = 30000;
+export const WindowPatience = 5000;
 
 export class TarvellePage {
   constructor(tab, url) {
@@ -108,7 +110,11 @@ export class TarvellePage {
   }
 
   async waitFor(fn, what, ...args) {
-    const deadline = Date.now() + Patience;
+    return this.waitWithin(Patience, fn, what, ...args);
+  }
+
+  async waitWithin(patience, fn, what, ...args) {
+    const deadline = Date.now() + patience;
     for (;;) {
       const value = await this.tab.evaluate(fn, ...args).catch(() => undefined);
       if (value) return value;
@@ -209,6 +215,11 @@ export class TarvellePage {
     }
   }
 
+  // Waits for a second window: a box or the About window.
+  waitForSecondWindow(what) {
+    return this.waitWithin(WindowPatience, () => window.tarvelleProbe.windows().length > 1, `showed ${what}`);
+  }
+
   printed() {
     return this.tab.evaluate(() => window.tarvelleProbe.printed);
   }
@@ -244,7 +255,8 @@ export class TarvellePage {
 
   // Waits for a window of that title to be shown, or gone.
   async waitForWindow(title, shown = true) {
-    await this.waitFor(
+    await this.waitWithin(
+      WindowPatience,
       (t, s) => window.tarvelleProbe.windows().some((w) => w.title === t) === s,
       shown ? `showed the window "${title}"` : `closed the window "${title}"`,
       title,

@@ -264,8 +264,9 @@ describe(`the page in ${engine}`, () => {
         await page.waitForSecondWindow('the About window');
         const [main, about] = await page.windows();
         assert.equal(about.title.trim(), 'About');
-        // Over the main window, on the page.
-        assert.ok(about.rect.x >= main.rect.x - about.rect.width && about.rect.y >= 0);
+        // Over the main window.
+        const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        assert.ok(overlaps(about.rect, main.rect), 'the About window stands beside the main window');
         await page.click('Calculate');
         await page.press('c', ['Alt']);
         await close(about.title);
@@ -407,16 +408,27 @@ describe(`the page in ${engine} at a browser zoom of 150 %`, () => {
 describe(`the page in ${engine} for a screen reader`, () => {
   beforeEach(freshPage);
 
-  it('names every control as the desktop does', async (t) => {
-    const cdp = await tab.cdp();
-    if (!cdp) return t.skip(`${engine} gives no accessibility tree to a test`);
-    await page.click('Label8');
-    await page.waitForSecondWindow('the About window');
-    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-    const names = new Set(nodes.filter((n) => !n.ignored).map((n) => n.name?.value));
-    const missing = Readings.filter(({ name }) => name && !names.has(name)).map(
-      ({ window, control, name }) => `${window}.${control || '(window)'}: ${name}`,
-    );
-    assert.deepEqual(missing, []);
-  });
+  const windows = [
+    { form: 'Form1', what: 'the main window', open: async () => {} },
+    {
+      form: 'Form2',
+      what: 'the About window',
+      open: async () => {
+        await page.click('Label8');
+        await page.waitForSecondWindow('the About window');
+      },
+    },
+  ];
+  for (const { form, what, open } of windows)
+    it(`names every control of ${what} as the desktop does`, async (t) => {
+      const cdp = await tab.cdp();
+      if (!cdp) return t.skip(`${engine} gives no accessibility tree to a test`);
+      await open();
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const names = new Set(nodes.filter((n) => !n.ignored).map((n) => n.name?.value));
+      const missing = Readings.filter(({ window, name }) => window === form && name && !names.has(name)).map(
+        ({ control, name }) => `${control || '(window)'}: ${name}`,
+      );
+      assert.deepEqual(missing, []);
+    });
 });

@@ -19,9 +19,11 @@ foreach(manifest package.json package-lock.json)
 endforeach()
 
 # Exactly the lockfile's packages, with none of their install scripts (no
-# package may fetch a browser of its own).
+# package may fetch a browser of its own). Their tarballs are kept in the
+# build, so that a later run needs the registry only for what changed.
 add_test(NAME web_test_packages
-         COMMAND ${TARVELLE_NPM} ci --ignore-scripts --no-audit --no-fund
+         COMMAND ${TARVELLE_NPM} ci --ignore-scripts --no-audit --no-fund --prefer-offline
+                 --cache ${CMAKE_CURRENT_BINARY_DIR}/npm-cache
          WORKING_DIRECTORY ${web_test_packages})
 set_tests_properties(web_test_packages PROPERTIES FIXTURES_SETUP web_test_packages LABELS browser)
 

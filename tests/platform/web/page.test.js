@@ -60,6 +60,23 @@ async function calculate(tmin, tmax) {
 
 const expectedText = (circuit, edit) => shownText(outcome(range.tmin, range.tmax, circuit)[edit]);
 
+// The main window's title, and the About window's where it shows (the
+// About window's own cases say whether it does): no title is cut short.
+async function expectWholeTitles() {
+  await page.click('Label8');
+  await page.waitForSecondWindow('the About window').catch(() => {});
+  const titles = await tab.evaluate(() =>
+    [...document.querySelectorAll('*')]
+      .map((e) => e.shadowRoot)
+      .filter(Boolean)
+      .flatMap((root) => [...root.querySelectorAll('.qt-window .window-name')])
+      .filter((title) => title.clientWidth > 0)
+      .map((title) => ({ text: title.textContent, cut: title.scrollWidth > title.clientWidth })),
+  );
+  assert.ok(titles.length > 0);
+  assert.deepEqual(titles.filter((title) => title.cut).map((title) => title.text), []);
+}
+
 describe(`the page in ${engine}`, () => {
   beforeEach(freshPage);
 
@@ -92,6 +109,8 @@ describe(`the page in ${engine}`, () => {
         }
       });
   });
+
+  it('shows every window title whole', expectWholeTitles);
 
   it('starts with the focus in Tmin and its whole text selected', async () => {
     await page.open();
@@ -362,22 +381,9 @@ describe(`the page in ${engine} at a browser zoom of 150 %`, () => {
   after(() => tab.setScale(1));
   beforeEach(freshPage);
 
-  // The main window's title, and the About window's where it shows (the
-  // About window's own cases say whether it does).
   it('shows every window title whole', async (t) => {
     if ((await tab.setScale(scale)) === null) return t.skip(`${engine} is driven without a device scale`);
-    await page.click('Label8');
-    await page.waitForSecondWindow('the About window').catch(() => {});
-    const titles = await tab.evaluate(() =>
-      [...document.querySelectorAll('*')]
-        .map((e) => e.shadowRoot)
-        .filter(Boolean)
-        .flatMap((root) => [...root.querySelectorAll('.qt-window .window-name')])
-        .filter((title) => title.clientWidth > 0)
-        .map((title) => ({ text: title.textContent, cut: title.scrollWidth > title.clientWidth })),
-    );
-    assert.ok(titles.length > 0);
-    assert.deepEqual(titles.filter((title) => title.cut).map((title) => title.text), []);
+    await expectWholeTitles();
   });
 
   const pictures = [
@@ -407,6 +413,26 @@ describe(`the page in ${engine} at a browser zoom of 150 %`, () => {
 
 describe(`the page in ${engine} for a screen reader`, () => {
   beforeEach(freshPage);
+
+  // Qt mirrors the controls only once its hidden button is pressed: a
+  // screen reader going through the page's controls from its start meets
+  // that button first.
+  it('offers the screen reader button before any other control', async (t) => {
+    const cdp = await tab.cdp();
+    if (!cdp) return t.skip(`${engine} gives no accessibility tree to a test`);
+    await page.open();
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const Controls = ['button', 'textbox', 'checkbox', 'radio', 'link', 'combobox', 'menuitem'];
+    // The tree in reading order, depth first from its root.
+    const read = [];
+    const visit = (node) => {
+      if (!node.ignored && Controls.includes(node.role?.value)) read.push(`${node.role.value} ${node.name?.value}`);
+      for (const child of node.childIds ?? []) if (byId.has(child)) visit(byId.get(child));
+    };
+    visit(nodes.find((node) => !node.parentId));
+    assert.equal(read[0], 'button Enable Screen Reader', read.slice(0, 5).join(' | '));
+  });
 
   const windows = [
     { form: 'Form1', what: 'the main window', open: async () => {} },

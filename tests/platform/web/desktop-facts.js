@@ -70,3 +70,12 @@ export const Warnings = {
   invalidTmax: literalConstant('tests/main_window_test.cpp', 'InvalidTmax'),
   order: literalConstant('tests/main_window_test.cpp', 'Order'),
 };
+
+// A desktop source that no longer reads as expected must not leave the
+// page's checks with nothing to check.
+for (const [facts, found] of [
+  ['edits in ui/FormEdits.cpp', Edits.length],
+  ['readings in tests/accessibility_test.cpp', Readings.length],
+  ['warnings in tests/main_window_test.cpp', Object.values(Warnings).every(Boolean)],
+])
+  if (!found) throw new Error(`no ${facts}`);

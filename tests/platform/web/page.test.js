@@ -129,7 +129,9 @@ describe(`the page in ${engine}`, () => {
   });
 
   describe('Tab moves in the desktop order', () => {
-    // What shows that the focus is on a control: a key it takes.
+    // What shows that the focus is on a control: a key it takes. Where that
+    // key would change nothing to see (the buttons, once there are results),
+    // the stops after it show it: one Tab more must reach the next.
     const Probes = {
       Tmin: async () => {
         await page.type('7');
@@ -144,17 +146,21 @@ describe(`the page in ${engine}`, () => {
         await page.click('Calculate');
         assert.equal(await page.textOf('Rgain'), expectedText('2L', 'Rgain'));
       },
-      Linearization: async (linearization) => {
+      Linearization: async ({ linearization }) => {
         await page.press('Space');
         await page.click('Calculate');
         assert.equal(await page.textOf('Rgain'), expectedText(linearization ? '3-' : '3L', 'Rgain'));
       },
-      Calculate: async () => {
+      Calculate: async (cycle, rest) => {
+        if (cycle.fresh) return followOn(cycle, rest);
         await page.press('Space');
         assert.equal(await page.textOf('Pt100_max'), expectedText('3L', 'Pt100_max'));
       },
-      // The stop after it, Tmin, shows that Print was one.
-      Print: async () => {},
+      Print: (cycle, rest) => followOn(cycle, rest),
+    };
+    const followOn = async (cycle, [next, ...rest]) => {
+      await page.press('Tab');
+      await Probes[next](cycle, rest);
     };
     const cycles = [
       { when: 'before a calculation', fresh: false, linearization: true },
@@ -176,7 +182,7 @@ describe(`the page in ${engine}`, () => {
           if (cycle.fresh) await calculate(range.tmin, range.tmax);
           await page.click('Tmin');
           for (let i = 0; i <= index; ++i) await page.press('Tab');
-          await Probes[stop](cycle.linearization);
+          await Probes[stop](cycle, cycleOf(cycle).slice(index + 1));
         }),
       );
   });

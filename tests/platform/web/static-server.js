@@ -43,8 +43,9 @@ export async function startStaticServer(root) {
       request.socket.destroy();
       return;
     }
-    let file = fileFor(served, request.url);
+    let file;
     try {
+      file = fileFor(served, request.url);
       if (file && (await stat(file)).isDirectory()) file = path.join(file, 'index.html');
       if (!file || !(await stat(file)).isFile()) throw new Error('not a file');
     } catch {

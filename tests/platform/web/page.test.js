@@ -324,8 +324,8 @@ describe(`the page in ${engine}`, () => {
         await page.press('v', ['Control']);
         assert.equal(await page.textOf('Tmin'), expected);
         // The page goes on working.
-        await page.press('c', ['Alt']);
-        assert.equal((await page.windows()).length, /^-?[0-9.]+$/.test(expected) ? 1 : 2);
+        await calculate(range.tmin, range.tmax);
+        assert.equal(await page.textOf('Rgain'), expectedText(ThreeWireWithLinearization, 'Rgain'));
       });
   });
 

@@ -1,1 +1,43 @@
-# The page in the browsers: added as the page's tests are written.
+# The page in Debian's own browsers, driven as a user drives it: Chromium and
+# Firefox ESR through puppeteer-core, WebKitGTK through WebKitWebDriver, each
+# engine a test of its own (page_in_ENGINE) that runs node's test runner on
+# page.test.js and prints its counts. Each run serves the page from a server
+# of its own on 127.0.0.1 and stops that server and its browser itself.
+
+# The page the tests open; its folder is what the server serves.
+set(TARVELLE_WEB_PAGE ${CMAKE_BINARY_DIR}/app/tarvelle.html)
+
+find_program(TARVELLE_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(TARVELLE_NPM npm REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+
+set(web_tests ${CMAKE_CURRENT_LIST_DIR})
+set(web_test_packages ${CMAKE_CURRENT_BINARY_DIR}/web-test-packages)
+# npm installs beside a copy of the manifest and its lockfile, in the build:
+# never in the source tree.
+foreach(manifest package.json package-lock.json)
+  configure_file(${web_tests}/${manifest} ${web_test_packages}/${manifest} COPYONLY)
+endforeach()
+
+# Exactly the lockfile's packages, with none of their install scripts (no
+# package may fetch a browser of its own). Their tarballs are kept in the
+# build, so that a later run needs the registry only for what changed.
+add_test(NAME web_test_packages
+         COMMAND ${TARVELLE_NPM} ci --ignore-scripts --no-audit --no-fund --prefer-offline
+                 --cache ${CMAKE_CURRENT_BINARY_DIR}/npm-cache
+         WORKING_DIRECTORY ${web_test_packages})
+set_tests_properties(web_test_packages PROPERTIES FIXTURES_SETUP web_test_packages LABELS browser)
+
+cmake_path(GET TARVELLE_WEB_PAGE PARENT_PATH page_root)
+cmake_path(GET TARVELLE_WEB_PAGE FILENAME page_file)
+
+foreach(engine chromium firefox webkit)
+  add_test(NAME page_in_${engine}
+           COMMAND ${TARVELLE_NODE} --test --test-reporter=spec ${web_tests}/page.test.js)
+  set_tests_properties(page_in_${engine} PROPERTIES
+    ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    FIXTURES_REQUIRED web_test_packages
+    LABELS browser
+    TIMEOUT 1200)
+endforeach()
+# WebKitGTK has no headless mode: its run starts an Xvfb of its own.
+set_property(TEST page_in_webkit APPEND PROPERTY LABELS display)

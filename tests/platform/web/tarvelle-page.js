@@ -1,0 +1,266 @@
+// The page as a user meets it: the windows Qt draws into it, found through
+// the elements its accessibility layer mirrors each control into, driven with
+// real clicks and keys, and read back by what the program copies to the
+// clipboard (Ctrl+A, Ctrl+C) or shows in its windows.
+
+// Installed into the page after each load; it only looks, except for the
+// clipboard record, which wraps the calls the program makes.
+function installProbe() {
+  if (window.tarvelleProbe) return;
+  const qtRoots = () =>
+    [...document.querySelectorAll('*')]
+      .map((element) => element.shadowRoot)
+      .filter((root) => root && root.querySelector('.qt-window'));
+  const shown = (element) => {
+    for (let e = element; e && e.nodeType === 1; e = e.parentElement ?? e.getRootNode().host) {
+      const style = getComputedStyle(e);
+      if (style.display === 'none' || style.visibility === 'hidden') return false;
+    }
+    return true;
+  };
+  const windows = () =>
+    qtRoots()
+      .flatMap((root) => [...root.querySelectorAll('.qt-window')])
+      .filter(shown);
+  const copied = [];
+  const clipboard = navigator.clipboard;
+  if (clipboard?.write) {
+    const write = clipboard.write.bind(clipboard);
+    clipboard.write = async (items) => {
+      for (const item of items)
+        if (item.types.includes('text/plain')) copied.push(await (await item.getType('text/plain')).text());
+      return write(items);
+    };
+  }
+  if (clipboard?.writeText) {
+    const writeText = clipboard.writeText.bind(clipboard);
+    clipboard.writeText = (text) => {
+      copied.push(text);
+      return writeText(text);
+    };
+  }
+  // Without the asynchronous clipboard, the program fills the copy event.
+  window.addEventListener('copy', (event) => {
+    const text = event.clipboardData?.getData('text/plain');
+    if (text) copied.push(text);
+  });
+  // What printing handed to the browser: its print dialog, or a download.
+  const printed = [];
+  // The dialog itself would wait for a user: the call is what counts.
+  window.print = () => printed.push('print dialog');
+  const click = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function () {
+    if (this.hasAttribute('download')) printed.push(`download ${this.getAttribute('download')}`);
+    else click.call(this);
+  };
+  window.tarvelleProbe = {
+    printed,
+    windows: () =>
+      windows().map((w) => ({
+        title: w.querySelector('.window-name')?.textContent ?? '',
+        rect: w.getBoundingClientRect().toJSON(),
+      })),
+    screenReaderButton: () =>
+      qtRoots()
+        .flatMap((root) => [...root.querySelectorAll('button')])
+        .find((button) => button.textContent === 'Enable Screen Reader') ?? null,
+    // A control's mirror: its id is the path of object names down to it.
+    control(form, name) {
+      for (const root of qtRoots()) {
+        const found = [...root.querySelectorAll('[id]')].find(
+          (e) => e.id.split('.').includes(form) && e.id.endsWith(`.${name || form}`),
+        );
+        if (found) return found;
+      }
+      return null;
+    },
+    boxTexts(title) {
+      const w = windows().find((e) => (e.querySelector('.window-name')?.textContent ?? '') === title);
+      if (!w) return null;
+      return [...w.querySelectorAll('.qt-window-a11y-container *')]
+        .map((e) => (e.tagName === 'TEXTAREA' ? e.value : e.tagName === 'BUTTON' ? `button ${e.textContent}` : ''))
+        .filter(Boolean);
+    },
+    buttonIn(title, text) {
+      const w = windows().find((e) => (e.querySelector('.window-name')?.textContent ?? '') === title);
+      const button = w && [...w.querySelectorAll('.qt-window-a11y-container button')].find((b) => b.textContent === text);
+      return button ? button.getBoundingClientRect().toJSON() : null;
+    },
+    closeButton(title) {
+      const w = windows().find((e) => (e.querySelector('.window-name')?.textContent ?? '') === title);
+      const buttons = w ? [...w.querySelectorAll('.title-bar .action-button')].filter(shown) : [];
+      return buttons.length ? buttons[buttons.length - 1].getBoundingClientRect().toJSON() : null;
+    },
+    copied,
+  };
+}
+
+const settle = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// How long a step may take before the page is taken to be stuck: a limit on
+// waiting, not a measured time. A box or window the program opens shows on
+// the next frame; the load itself may take much longer on a busy machine.
+const Patience = 30000;
+export const WindowPatience = 5000;
+
+export class TarvellePage {
+  constructor(tab, url) {
+    this.tab = tab;
+    this.url = url;
+  }
+
+  async waitFor(fn, what, ...args) {
+    return this.waitWithin(Patience, fn, what, ...args);
+  }
+
+  async waitWithin(patience, fn, what, ...args) {
+    const deadline = Date.now() + patience;
+    for (;;) {
+      const value = await this.tab.evaluate(fn, ...args).catch(() => undefined);
+      if (value) return value;
+      if (Date.now() > deadline) throw new Error(`the page never ${what}`);
+      await settle(50);
+    }
+  }
+
+  // Loads the page and waits for the main window to be drawn.
+  async open() {
+    await this.tab.goto(this.url);
+    await this.afterLoad();
+  }
+
+  async reload() {
+    await this.tab.reload();
+    await this.afterLoad();
+  }
+
+  async afterLoad() {
+    await this.tab.evaluate(installProbe);
+    await this.waitFor(
+      () => window.tarvelleProbe.windows().some((w) => w.title.includes('Tarvelle')),
+      'showed its main window',
+    );
+    // The window is drawn on the frame after it is shown.
+    await this.tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  }
+
+  windows() {
+    return this.tab.evaluate(() => window.tarvelleProbe.windows());
+  }
+
+  async windowTitles() {
+    return (await this.windows()).map((w) => w.title);
+  }
+
+  // Presses Qt's visually hidden button with the keyboard, as a screen
+  // reader user does; the mirrors of the controls appear then.
+  async enableScreenReader() {
+    const present = await this.tab.evaluate(() => {
+      const button = window.tarvelleProbe.screenReaderButton();
+      button?.focus();
+      return Boolean(button);
+    });
+    if (present) await this.tab.press('Enter');
+    await this.waitFor(() => Boolean(window.tarvelleProbe.control('Form1', 'Tmin')), 'mirrored its controls');
+  }
+
+  // The middle of a control, in the viewport's CSS pixels.
+  async centreOf(name, form = 'Form1') {
+    const rect = await this.tab.evaluate(
+      (w, n) => window.tarvelleProbe.control(w, n)?.getBoundingClientRect().toJSON() ?? null,
+      form,
+      name,
+    );
+    if (!rect || rect.width === 0) throw new Error(`no control ${form}.${name} on the page`);
+    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+  }
+
+  async click(name, form = 'Form1') {
+    const { x, y } = await this.centreOf(name, form);
+    await this.tab.click(x, y);
+    await settle(50);
+  }
+
+  async press(key, modifiers = []) {
+    await this.tab.press(key, modifiers);
+    await settle(50);
+  }
+
+  async type(text) {
+    await this.tab.type(text);
+    await settle(50);
+  }
+
+  // Types `text` over an edit's whole text, as after tabbing into it.
+  async typeInto(name, text) {
+    await this.click(name);
+    await this.press('a', ['Control']);
+    await this.press('Delete');
+    if (text) await this.type(text);
+  }
+
+  // What the edit holds, as the program copies it.
+  async textOf(name) {
+    const before = await this.tab.evaluate(() => window.tarvelleProbe.copied.length);
+    await this.click(name);
+    await this.press('a', ['Control']);
+    await this.press('c', ['Control']);
+    const deadline = Date.now() + Patience / 10;
+    for (;;) {
+      const copied = await this.tab.evaluate(() => window.tarvelleProbe.copied);
+      if (copied.length > before) return copied[copied.length - 1];
+      // An empty edit copies nothing.
+      if (Date.now() > deadline) return '';
+      await settle(50);
+    }
+  }
+
+  // Waits for a second window: a box or the About window.
+  waitForSecondWindow(what) {
+    return this.waitWithin(WindowPatience, () => window.tarvelleProbe.windows().length > 1, `showed ${what}`);
+  }
+
+  printed() {
+    return this.tab.evaluate(() => window.tarvelleProbe.printed);
+  }
+
+  // Writes the system clipboard from the page, as another program would.
+  writeClipboard(text) {
+    return this.tab.evaluate((t) => navigator.clipboard.writeText(t).then(() => true), text);
+  }
+
+  readClipboard() {
+    return this.tab.evaluate(() => navigator.clipboard.readText());
+  }
+
+  boxTexts(title) {
+    return this.tab.evaluate((t) => window.tarvelleProbe.boxTexts(t), title);
+  }
+
+  // Clicks the button of that caption in a box, which has no names of its
+  // own to find its controls by.
+  async clickButtonIn(title, text) {
+    const rect = await this.tab.evaluate((t, b) => window.tarvelleProbe.buttonIn(t, b), title, text);
+    if (!rect || rect.width === 0) throw new Error(`no button "${text}" on the window "${title}"`);
+    await this.tab.click(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    await settle(50);
+  }
+
+  async clickCloseButton(title) {
+    const rect = await this.tab.evaluate((t) => window.tarvelleProbe.closeButton(t), title);
+    if (!rect) throw new Error(`no close button on the window "${title}"`);
+    await this.tab.click(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    await settle(50);
+  }
+
+  // Waits for a window of that title to be shown, or gone.
+  async waitForWindow(title, shown = true) {
+    await this.waitWithin(
+      WindowPatience,
+      (t, s) => window.tarvelleProbe.windows().some((w) => w.title === t) === s,
+      shown ? `showed the window "${title}"` : `closed the window "${title}"`,
+      title,
+      shown,
+    );
+  }
+}

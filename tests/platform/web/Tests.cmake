@@ -4,8 +4,9 @@
 # page.test.js and prints its counts. Each run serves the page from a server
 # of its own on 127.0.0.1 and stops that server and its browser itself.
 
-# The page the tests open; its folder is what the server serves.
-set(TARVELLE_WEB_PAGE ${CMAKE_BINARY_DIR}/app/tarvelle.html)
+# The page the tests open, gathered as it is packed (packaging/web); its
+# folder is what the server serves.
+set(TARVELLE_WEB_PAGE ${TARVELLE_PAGE_DIR}/index.html)
 
 find_program(TARVELLE_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_program(TARVELLE_NPM npm REQUIRED NO_CMAKE_FIND_ROOT_PATH)
@@ -41,3 +42,8 @@ foreach(engine chromium firefox webkit)
 endforeach()
 # WebKitGTK has no headless mode: its run starts an Xvfb of its own.
 set_property(TEST page_in_webkit APPEND PROPERTY LABELS display)
+
+# Print results, in Chromium: the page printed as its print dialog would.
+set(TARVELLE_WEB_NODE_MODULES ${web_test_packages}/node_modules)
+set(TARVELLE_WEB_NODE_MODULES_FIXTURE web_test_packages)
+include(${web_tests}/PrintTests.cmake)

@@ -232,7 +232,7 @@ before(async () => {
   browserPid = browser.process()?.pid;
   page = await browser.newPage();
   await page.evaluateOnNewDocument(notePrintDialogs);
-  await page.goto(`http://127.0.0.1:${server.address().port}/tarvelle.html`);
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
   // Qt mirrors the controls into the page once this is pressed.
   await (await page.waitForSelector('::-p-aria(Enable Screen Reader)')).evaluate((button) => button.click());
   // The window starts with 0 … 100 °C in Tmin and Tmax.

@@ -39,6 +39,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() != QEvent::WindowActivate && event->type() != QEvent::Show)
+            return false;
         auto* window = qobject_cast<QWidget*>(watched);
         if (!window || !window->isWindow())
             return false;
@@ -87,8 +89,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() != QEvent::Show || !QAccessible::isActive())
+            return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && widget && widget->isWindow() && QAccessible::isActive())
+        if (widget && widget->isWindow())
             QTimer::singleShot(0, widget, [widget] { AnnounceNames(*widget); });
         return false;
     }

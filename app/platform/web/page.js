@@ -134,18 +134,17 @@
   // presses it. The button goes as it is pressed, and the browser's focus
   // with it: the window takes the focus first, and the keyboard stays in
   // it, however the button was pressed.
+  // Until it is pressed, Qt's button is the only one in a window's mirror.
   function offerScreenReader(root) {
-    const isQtButton = (target) => target instanceof HTMLButtonElement
-      && target.parentElement?.classList.contains('qt-window-a11y-container');
+    const qtButtons = new Set(root.querySelectorAll('.qt-window-a11y-container > button'));
     root.addEventListener('click', (event) => {
-      if (isQtButton(event.target))
+      if (qtButtons.has(event.target))
         root.querySelector('.qt-window:not(.inactive) canvas')?.focus();
     }, true);
     screenReaderButton.hidden = false;
     screenReaderButton.addEventListener('click', () => {
-      const qtButton = root.querySelector('.qt-window-a11y-container > button');
       screenReaderButton.remove();
-      qtButton?.click();
+      qtButtons.values().next().value?.click();
     });
   }
 

@@ -88,27 +88,63 @@
     return WebAssembly.compile(await counted.arrayBuffer());
   }
 
-  // Qt's screen: its styles live in a shadow root of its own.
-  function styleTitleBars() {
-    const root = screen.querySelector('#qt-shadow-container')?.shadowRoot;
-    if (!root)
-      return;
+  // Qt's title bars take their face from a style sheet in Qt's shadow root.
+  function styleTitleBars(root) {
     const style = document.createElement('style');
     style.textContent = TitleBarStyle;
     root.appendChild(style);
   }
 
+  // Qt's screen, whose windows live in a shadow root of their own.
+  function qtRoot() {
+    return screen.querySelector('#qt-shadow-container')?.shadowRoot ?? null;
+  }
+
+  // The name a browser gives a control's mirror. Qt writes a control's
+  // name as the text inside its mirror, where no browser reads it in an
+  // <input>; an edit's mirror, once it has had the focus, holds its name in
+  // its "name" attribute and its value as that text instead. The page
+  // copies the name into the mirror's label.
+  function mirroredName(element) {
+    const text = element.textContent.trim();
+    if (element.type === 'text')
+      return element.getAttribute('name') ?? (element.hasAttribute('aria-label') ? null : text);
+    if (element.type === 'checkbox' || element.type === 'radio') return text;
+    return null;
+  }
+
+  function labelMirrors(root) {
+    for (const element of root.querySelectorAll('.qt-window-a11y-container input')) {
+      const name = mirroredName(element);
+      if (name && element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+    }
+  }
+
+  function keepMirrorsLabelled(root) {
+    new MutationObserver(() => labelMirrors(root)).observe(root, {
+      subtree: true,
+      childList: true,
+      characterData: true,
+      attributeFilter: ['name'],
+    });
+  }
+
   // Qt mirrors the controls for screen readers once its hidden button in a
   // window is pressed; the page's own button, the first on the page,
-  // presses it, and hands the keyboard back to the window.
-  function offerScreenReader() {
+  // presses it. The button goes as it is pressed, and the browser's focus
+  // with it: the window takes the focus first, and the keyboard stays in
+  // it, however the button was pressed.
+  // Until it is pressed, Qt's button is the only one in a window's mirror.
+  function offerScreenReader(root) {
+    const qtButtons = new Set(root.querySelectorAll('.qt-window-a11y-container > button'));
+    root.addEventListener('click', (event) => {
+      if (qtButtons.has(event.target))
+        root.querySelector('.qt-window:not(.inactive) canvas')?.focus();
+    }, true);
     screenReaderButton.hidden = false;
     screenReaderButton.addEventListener('click', () => {
-      const root = screen.querySelector('#qt-shadow-container')?.shadowRoot;
-      const qtButton = root?.querySelector('.qt-window-a11y-container > button');
       screenReaderButton.remove();
-      qtButton?.click();
-      root?.querySelector('.qt-window:not(.inactive) canvas')?.focus();
+      qtButtons.values().next().value?.click();
     });
   }
 
@@ -165,8 +201,12 @@
       stopped({ crashed: true, text: error.message });
       return;
     }
-    styleTitleBars();
-    offerScreenReader();
+    const root = qtRoot();
+    if (root) {
+      styleTitleBars(root);
+      keepMirrorsLabelled(root);
+      offerScreenReader(root);
+    }
     enter('running');
     keepForOffline();
   }

@@ -8,8 +8,9 @@
 if(NOT DEFINED TARVELLE_WEB_NODE_MODULES)
   set(TARVELLE_WEB_NODE_MODULES ${CMAKE_CURRENT_BINARY_DIR}/node_modules)
 endif()
+# The page's tests find puppeteer-core from the folder that holds it.
+cmake_path(GET TARVELLE_WEB_NODE_MODULES PARENT_PATH web_npm_folder)
 find_program(TARVELLE_NODE node NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-find_program(TARVELLE_CHROMIUM NAMES chromium chromium-browser NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 # poppler-utils: the test reads the page with these.
 foreach(tool pdftotext pdftohtml pdfinfo pdffonts)
   find_program(TARVELLE_${tool} ${tool} NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -22,7 +23,7 @@ configure_file(${PROJECT_SOURCE_DIR}/tests/printing/report-0-to-100.txt ${CMAKE_
 
 add_test(NAME page_print_test COMMAND ${TARVELLE_NODE} --test ${CMAKE_CURRENT_LIST_DIR}/print_test.mjs)
 set_tests_properties(page_print_test PROPERTIES
-  ENVIRONMENT "TARVELLE_PAGE=${TARVELLE_PAGE_DIR};TARVELLE_EXPECTED_REPORT=${CMAKE_CURRENT_BINARY_DIR}/report-0-to-100.txt;CHROMIUM=${TARVELLE_CHROMIUM};NODE_PATH=${TARVELLE_WEB_NODE_MODULES}"
+  ENVIRONMENT "TARVELLE_PAGE=${TARVELLE_PAGE_DIR};TARVELLE_EXPECTED_REPORT=${CMAKE_CURRENT_BINARY_DIR}/report-0-to-100.txt;TARVELLE_NODE_MODULES=${web_npm_folder}"
   LABELS chromium)
 if(TARVELLE_WEB_NODE_MODULES_FIXTURE)
   set_property(TEST page_print_test APPEND PROPERTY FIXTURES_REQUIRED ${TARVELLE_WEB_NODE_MODULES_FIXTURE})

@@ -6,24 +6,25 @@
 // (tests/printing/report-0-to-100.txt), in the same order, face, sizes,
 // styles and places as the desktop prints them.
 //
+// The page is opened, and its controls found and pressed, as the page's own
+// tests do (engines.js, tarvelle-page.js).
+//
 // Environment: TARVELLE_PAGE, the folder of the page's files;
 // TARVELLE_EXPECTED_REPORT, the expected report with the build's version
-// written in; CHROMIUM, the browser; NODE_PATH, where npm put puppeteer-core.
+// written in; TARVELLE_NODE_MODULES, the folder npm installed
+// puppeteer-core in.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-
-// From NODE_PATH, which only require() reads.
-const puppeteer = createRequire(import.meta.url)('puppeteer-core');
+import { launch } from './engines.js';
+import { startStaticServer } from './static-server.js';
+import { TarvellePage } from './tarvelle-page.js';
 
 const pageFolder = process.env.TARVELLE_PAGE;
 const expectedReport = process.env.TARVELLE_EXPECTED_REPORT;
-const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
 // The desktop's page as its print tests' queue makes it (a CUPS generic PDF
 // printer, tests/printing/print-system): printed at 1200 dots per inch on
@@ -80,31 +81,6 @@ function desktopLineTops() {
     y += lineHeightDots(line.size) + line.newLines * LineGap;
   }
   return tops;
-}
-
-const MimeTypes = {
-  '.html': 'text/html',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.json': 'application/json',
-};
-
-// The page's folder on 127.0.0.1, as any static server serves it.
-function servePage(folder) {
-  const server = http.createServer((request, response) => {
-    const file = path.join(folder, path.normalize(new URL(request.url, 'http://page').pathname));
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'content-type': MimeTypes[path.extname(file)] ?? 'application/octet-stream' });
-      response.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // The browser's print dialog cannot be answered headless: window.print()
@@ -186,21 +162,20 @@ function reportDiffers(page) {
 }
 
 let server;
-let browser;
-let browserPid;
+let tab;
 let page;
 let workFolder;
 
 async function pressPrintResults() {
-  const dialogs = await page.evaluate(() => window.tarvellePrintDialogs.length);
-  await (await page.waitForSelector('::-p-aria(Print results)')).click();
-  await page.waitForFunction((before) => window.tarvellePrintDialogs.length > before, { timeout: 20_000 }, dialogs);
-  return page.evaluate(() => window.tarvellePrintDialogs.at(-1));
+  const dialogs = await tab.evaluate(() => window.tarvellePrintDialogs.length);
+  await page.click('Print');
+  await page.waitFor((before) => window.tarvellePrintDialogs.length > before, 'opened its print dialog', dialogs);
+  return tab.evaluate(() => window.tarvellePrintDialogs.at(-1));
 }
 
 // What the print dialog would print, read back.
 async function printedPage(name) {
-  const cdp = await page.createCDPSession();
+  const cdp = await tab.cdp();
   const { data } = await cdp.send('Page.printToPDF', {});
   await cdp.detach();
   const pdf = path.join(workFolder, `${name}.pdf`);
@@ -214,43 +189,23 @@ let printed;
 before(async () => {
   assert.ok(pageFolder && expectedReport, 'TARVELLE_PAGE and TARVELLE_EXPECTED_REPORT must be set');
   workFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvelle-print-'));
-  server = await servePage(pageFolder);
-  const args = [
-    '--disable-gpu',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-  ];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: path.join(workFolder, 'profile'),
-    args,
-  });
-  browserPid = browser.process()?.pid;
-  page = await browser.newPage();
-  await page.evaluateOnNewDocument(notePrintDialogs);
-  await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
-  // Qt mirrors the controls into the page once this is pressed.
-  await (await page.waitForSelector('::-p-aria(Enable Screen Reader)')).evaluate((button) => button.click());
+  server = await startStaticServer(pageFolder);
+  tab = await launch('chromium');
+  page = new TarvellePage(tab, `${server.origin}/index.html`);
+  await page.open();
+  // Qt mirrors the controls into the page once its button is pressed.
+  await page.enableScreenReader();
+  // After the page's own watch on the print dialog, which this one replaces.
+  await tab.evaluate(notePrintDialogs);
   // The window starts with 0 … 100 °C in Tmin and Tmax.
-  await (await page.waitForSelector('::-p-aria(Calculate)')).click();
+  await page.click('Calculate');
   dialog = await pressPrintResults();
   printed = await printedPage('report');
 });
 
 after(async () => {
-  await browser?.close().catch(() => {});
-  if (browserPid) {
-    try {
-      process.kill(browserPid, 'SIGKILL');
-    } catch {
-      // Already ended with close().
-    }
-  }
-  await new Promise((resolve) => (server ? server.close(resolve) : resolve()));
+  await tab?.close();
+  await server?.close();
   if (workFolder) fs.rmSync(workFolder, { recursive: true, force: true });
 });
 

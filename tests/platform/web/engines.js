@@ -46,7 +46,7 @@ function freshProfile(engine) {
   return mkdtempSync(path.join(os.tmpdir(), `tarvelle-${engine}-`));
 }
 
-const ChromiumArgs = [
+export const ChromiumArgs = [
   '--headless',
   '--disable-gpu',
   '--no-first-run',

@@ -13,6 +13,7 @@
 #include "Contrast.h"
 #include "Maker.h"
 #include "Placement.h"
+#include "ScreenReaderMirrors.h"
 #include "Unit1.h"
 #include "WindowFont.h"
 
@@ -84,6 +85,7 @@ TForm2::TForm2(TForm1& mainWindow)
     CreateControls();
     Form1.installEventFilter(this);
     NameForAssistiveTechnology(*this);
+    KeepScreenReaderMirrors(*this);
 }
 
 void TForm2::CreateControls()

@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include "ScreenReaderMirrors.h"
+
 // A click in a window a modal box blocks would take the page's keyboard
 // focus from the box and leave it nowhere, so that no key reached the box
 // until it was clicked; the click leaves the focus where it was instead.
@@ -31,5 +33,6 @@ void ShowModal(QMessageBox* box)
 {
     KeepKeyboardFromBlockedWindows();
     box->setAttribute(Qt::WA_DeleteOnClose);
+    KeepScreenReaderMirrors(*box);
     box->show();
 }

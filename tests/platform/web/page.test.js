@@ -205,6 +205,11 @@ describe(`the page in ${engine}`, () => {
       await page.press('p', ['Alt']);
       assert.deepEqual(await page.printed(), [], 'Print is disabled before a calculation');
       await page.press('c', ['Alt']);
+      // An access key clicks its button as a click is shown, a moment
+      // later, as on the desktop: Print is enabled once the results are in.
+      const results = expectedText(ThreeWireWithLinearization, 'Rgain');
+      for (const deadline = Date.now() + WindowPatience; (await page.textOf('Rgain')) !== results; )
+        assert.ok(Date.now() < deadline, 'Alt+C never calculated');
       await page.press('p', ['Alt']);
       await page
         .waitWithin(WindowPatience, () => window.tarvelleProbe.printed.length > 0, 'printed')
@@ -292,7 +297,11 @@ describe(`the page in ${engine}`, () => {
         // Over the main window.
         const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
         assert.ok(overlaps(about.rect, main.rect), 'the About window stands beside the main window');
-        await page.click('Calculate');
+        // A click on the main window, where the About window leaves it
+        // uncovered: the About window's OK lies over Calculate.
+        const right = (r) => r.x + r.width;
+        const besideX = right(about.rect) < right(main.rect) ? (right(about.rect) + right(main.rect)) / 2 : (main.rect.x + about.rect.x) / 2;
+        await tab.click(besideX, main.rect.y + main.rect.height / 2);
         await page.press('c', ['Alt']);
         await close(about.title);
         await page.waitForWindow(about.title, false);

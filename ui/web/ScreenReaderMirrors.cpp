@@ -1,0 +1,78 @@
+#include "ScreenReaderMirrors.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// The page's accessibility layer places a control's mirror only when the
+// control is shown. A window is placed and laid out after its controls are
+// shown, so their mirrors would stay where the controls were then, and a
+// click on a mirror would miss its control: the window's controls are shown
+// to the layer again once it has been placed.
+void ShowMirrorsAgain(QWidget& window)
+{
+    // The layer takes no note of them until the screen reader is switched
+    // on, and then places every control it has.
+    if (!window.isVisible())
+        return;
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : widgets)
+        if (widget->isVisible()) {
+            QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+}
+
+class MirrorPlacement final : public QObject {
+public:
+    explicit MirrorPlacement(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (watched == &window_)
+                // After the placing in hand is over.
+                QMetaObject::invokeMethod(
+                    this, [this] { ShowMirrorsAgain(window_); }, Qt::QueuedConnection);
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+};
+
+// The platform activates a window as it makes it, hidden or not: the
+// window that had the keyboard keeps it.
+void MakePlatformWindow(QWidget& window)
+{
+    QWindow* active = QGuiApplication::focusWindow();
+    window.winId();
+    if (active && QGuiApplication::focusWindow() != active)
+        active->requestActivate();
+}
+
+} // namespace
+
+void KeepScreenReaderMirrors(QWidget& window)
+{
+    // Once the screen reader is switched on, the layer reaches into the
+    // platform window of every top-level window there is, shown or not: the
+    // window must have one by then. It is made once the windows shown at
+    // start are up, after theirs, so that the switch the layer offers in each
+    // window is first met in a shown one.
+    auto* placement = new MirrorPlacement(window);
+    QMetaObject::invokeMethod(
+        placement, [&window] { MakePlatformWindow(window); }, Qt::QueuedConnection);
+}

@@ -58,8 +58,46 @@
     const frameHeight = MainWindowClient.height + Frame.titleBar + 2 * Frame.border;
     const frameLeft = MainWindowClient.x - Frame.border;
     const frameTop = MainWindowClient.y - Frame.titleBar - Frame.border;
-    body.style.left = `${Math.round((window.innerWidth - frameWidth) / 2 - frameLeft)}px`;
-    body.style.top = `${Math.round((window.innerHeight - frameHeight) / 2 - frameTop)}px`;
+    const left = onDevicePixel((window.innerWidth - frameWidth) / 2 - frameLeft, MainWindowClient.x);
+    const top = onDevicePixel((window.innerHeight - frameHeight) / 2 - frameTop, MainWindowClient.y);
+    body.style.left = `${left}px`;
+    body.style.top = `${top}px`;
+  }
+
+  // The whole CSS pixel nearest `origin` at which a window's picture, `at`
+  // further on, starts on a whole device pixel: at a zoom of 150 % an even
+  // one, at 125 % every fourth. Off it, the browser blurs every pixel of it.
+  function onDevicePixel(origin, at) {
+    const ratio = window.devicePixelRatio || 1;
+    const whole = (x) => Math.abs((x + at) * ratio - Math.round((x + at) * ratio)) < 0.01;
+    const start = Math.round(origin);
+    for (let step = 0; step < 8; ++step) {
+      if (whole(start + step)) return start + step;
+      if (whole(start - step)) return start - step;
+    }
+    return start;
+  }
+
+  // A window's picture is as many device pixels as Qt makes it, which at a
+  // fractional zoom is its CSS size rounded up: shown at that CSS size, the
+  // browser would stretch it by a fraction of a pixel and blur it. Each
+  // canvas is given the CSS size of its own pixels, whenever Qt sizes it.
+  function keepCanvasesSharp(root) {
+    const fit = (canvas) => {
+      const ratio = window.devicePixelRatio || 1;
+      const width = `${canvas.width / ratio}px`;
+      const height = `${canvas.height / ratio}px`;
+      if (canvas.style.width !== width) canvas.style.width = width;
+      if (canvas.style.height !== height) canvas.style.height = height;
+    };
+    const fitAll = () => root.querySelectorAll('canvas').forEach(fit);
+    fitAll();
+    new MutationObserver(fitAll).observe(root, {
+      subtree: true,
+      childList: true,
+      attributes: true,
+      attributeFilter: ['width', 'height', 'style'],
+    });
   }
 
   // The program as a compiled module, its bytes counted on the progress bar
@@ -204,6 +242,7 @@
     const root = qtRoot();
     if (root) {
       styleTitleBars(root);
+      keepCanvasesSharp(root);
       keepMirrorsLabelled(root);
       offerScreenReader(root);
     }

@@ -33,7 +33,7 @@ cmake_path(GET TARVELLE_WEB_PAGE FILENAME page_file)
 
 foreach(engine chromium firefox webkit)
   add_test(NAME page_in_${engine}
-           COMMAND ${TARVELLE_NODE} --test --test-reporter=spec ${web_tests}/page.test.js)
+           COMMAND ${TARVELLE_NODE} --test ${web_tests}/page.test.js)
   set_tests_properties(page_in_${engine} PROPERTIES
     ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     FIXTURES_REQUIRED web_test_packages

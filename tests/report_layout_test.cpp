@@ -88,8 +88,8 @@ QList<Placed> Header()
 QList<Placed> Footer(int top)
 {
     return {
-        {50, top, 10, Slanted, "Copyright \u00A9 " TARVELLE_RELEASE_YEAR " Tarvelle developers"},
-        {50, top + 50, 10, Slanted, "info@tarvelle.test"},
+        {50, top, 10, Slanted, "Copyright \u00A9 " TARVELLE_RELEASE_YEAR " " TARVELLE_COPYRIGHT_HOLDER},
+        {50, top + 50, 10, Slanted, TARVELLE_CONTACT},
     };
 }
 

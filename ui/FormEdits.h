@@ -16,7 +16,7 @@ class TForm1;
 // report takes each edit's text by the core's name.
 struct FormEdit {
     tarvelle::Edit field;
-    QLineEdit* TForm1::*control;
+    QLineEdit* TForm1::* control;
     QStringView accessibleName;
     bool greyedWhenStale;
 };

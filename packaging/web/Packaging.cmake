@@ -53,7 +53,7 @@ set(page_stamp ${TARVELLE_PACKAGE_BINARY_DIR}/page.stamp)
 add_custom_command(
   OUTPUT ${page_stamp}
   COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${TARVELLE_PAGE_DIR} -DFILE_LIST=${page_list} -DPAGE_SHELL=${page_shell}
-          -DWORKER=${page_worker} -DVERSION=${PROJECT_VERSION} -P ${TARVELLE_WEB_PACKAGING_DIR}/StagePage.cmake
+          -DWORKER=${page_worker} -DVERSION=${PROJECT_VERSION} "-DSUMMARY=${TARVELLE_SUMMARY}" -P ${TARVELLE_WEB_PACKAGING_DIR}/StagePage.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${page_stamp}
   DEPENDS ${page_sources} ${page_list} ${page_shell} ${page_worker} ${TARVELLE_WEB_PACKAGING_DIR}/StagePage.cmake
           tarvelle tarvelle_page_parts

@@ -1,7 +1,7 @@
 # Gathers the page's folder anew (cmake -P, as the build's last step): each
 # file of FILE_LIST, a line "PATH=SOURCE" for each, copied to PAGE_DIR/PATH;
 # index.html written from PAGE_SHELL, naming the program's size for its
-# progress bar; and sw.js from WORKER, naming every other file of the
+# progress bar and carrying SUMMARY; and sw.js from WORKER, naming every other file of the
 # folder, and a cache named after VERSION and the files' contents.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PAGE_DIR})
@@ -21,6 +21,7 @@ foreach(entry IN LISTS entries)
 endforeach()
 
 set(TARVELLE_VERSION ${VERSION})
+set(TARVELLE_SUMMARY "${SUMMARY}")
 file(SIZE ${PAGE_DIR}/tarvelle.wasm TARVELLE_PROGRAM_BYTES)
 configure_file(${PAGE_SHELL} ${PAGE_DIR}/index.html @ONLY)
 list(APPEND paths index.html)

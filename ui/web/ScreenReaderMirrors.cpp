@@ -41,8 +41,7 @@ protected:
         case QEvent::Resize:
             if (watched == &window_)
                 // After the placing in hand is over.
-                QMetaObject::invokeMethod(
-                    this, [this] { ShowMirrorsAgain(window_); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, [this] { ShowMirrorsAgain(window_); }, Qt::QueuedConnection);
             break;
         default: break;
         }
@@ -73,6 +72,5 @@ void KeepScreenReaderMirrors(QWidget& window)
     // start are up, after theirs, so that the switch the layer offers in each
     // window is first met in a shown one.
     auto* placement = new MirrorPlacement(window);
-    QMetaObject::invokeMethod(
-        placement, [&window] { MakePlatformWindow(window); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(placement, [&window] { MakePlatformWindow(window); }, Qt::QueuedConnection);
 }

@@ -14,6 +14,8 @@ target_link_libraries(program_resources_test PRIVATE GTest::gtest version)
 list(JOIN TARVELLE_ICON_SIZES " " icon_sizes)
 target_compile_definitions(program_resources_test PRIVATE
   TARVELLE_VERSION="${PROJECT_VERSION}" TARVELLE_RELEASE_DATE="${TARVELLE_RELEASE_DATE}"
+  TARVELLE_MAINTAINER="${TARVELLE_MAINTAINER}" TARVELLE_COPYRIGHT_HOLDER="${TARVELLE_COPYRIGHT_HOLDER}"
+  TARVELLE_SUMMARY="${TARVELLE_SUMMARY}"
   TARVELLE_ICON_SIZES="${icon_sizes}" UNICODE _UNICODE)
 add_test(NAME program_resources_test COMMAND program_resources_test $<TARGET_FILE:tarvelle>)
 

@@ -97,8 +97,11 @@ TEST(ProgramResources, CarriesTheProjectsVersionAndReleaseDate)
     EXPECT_EQ(VersionString(info, L"ReleaseDate"), Wide(TARVELLE_RELEASE_DATE));
     EXPECT_EQ(VersionString(info, L"ProductName"), L"Tarvelle");
     EXPECT_EQ(VersionString(info, L"OriginalFilename"), L"tarvelle.exe");
-    EXPECT_EQ(VersionString(info, L"LegalCopyright"),
-              L"Copyright \u00A9 " + Wide(std::string(TARVELLE_RELEASE_DATE).substr(0, 4)) + L" Tarvelle developers");
+    EXPECT_EQ(VersionString(info, L"LegalCopyright"), L"Copyright \u00A9 " +
+                                                          Wide(std::string(TARVELLE_RELEASE_DATE).substr(0, 4)) + L" " +
+                                                          Wide(TARVELLE_COPYRIGHT_HOLDER));
+    EXPECT_EQ(VersionString(info, L"CompanyName"), Wide(TARVELLE_MAINTAINER));
+    EXPECT_EQ(VersionString(info, L"Comments"), Wide(TARVELLE_SUMMARY));
 }
 
 // The icon group Qt's windows and Explorer take, with an image at each size.

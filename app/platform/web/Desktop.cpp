@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "Ending.h"
+
 namespace {
 
 // Qt's page keeps the keys for an edit in a hidden text field of its own,
@@ -137,4 +139,5 @@ void IntroduceToDesktop()
         QFontDatabase::addApplicationFont(faces.filePath(face));
     KeepKeysWithFocus();
     NameMirrors();
+    EndWhenQtQuits();
 }

@@ -9,6 +9,9 @@
   // exists.
   const ProgramPath = '/tarvelle';
   const TitleFace = '12px "Tarvelle Title"';
+  // A WebAssembly module of nothing but its header: compiling it asks only
+  // whether the page may compile WebAssembly at all.
+  const EmptyModule = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
 
   // Where the main window's client area stands in page coordinates (its
   // position on the desktop, which Qt here gives the client area), its
@@ -30,6 +33,7 @@
   const progress = document.getElementById('loading-progress');
   const screen = document.getElementById('screen');
   const screenReaderButton = document.getElementById('enable-screen-reader');
+  const startAgainButton = document.getElementById('start-again');
 
   // The page's state, in its body's data-state, for whoever watches it:
   // loading, running (the windows are shown and dressed), stopped, or
@@ -190,14 +194,42 @@
     loading.hidden = true;
   }
 
+  // Once the program has ended, by its main window's close as on the
+  // desktop or by a fault, the page says so and offers a new start: a fresh
+  // load of the page, which starts the program from its beginning. A second
+  // program in the same page would not be fresh: the first one's listeners
+  // on the document stay, and only a load clears them.
   function stopped(exit) {
     enter('stopped');
     screen.hidden = true;
+    screenReaderButton.hidden = true;
     loading.hidden = false;
-    if (exit.crashed)
-      say(`Tarvelle stopped: ${exit.text ?? 'an error in the program'}. Reload the page to start it again.`, true);
-    else
-      say('Tarvelle has ended. Reload the page to start it again.', true);
+    if (exit.crashed) say(`Tarvelle stopped: ${exit.text ?? 'an error in the program'}.`, true);
+    else say('Tarvelle has ended.');
+    progress.hidden = true;
+    startAgainButton.hidden = false;
+    startAgainButton.addEventListener('click', () => location.reload(), { once: true });
+    startAgainButton.focus();
+  }
+
+  // What the page may not do that the program needs, or null: compile
+  // WebAssembly, and make functions from text, as the program's bindings
+  // to the page do. A content security policy without 'unsafe-eval', or a
+  // browser's policy, forbids them; no reload helps then.
+  function refusedNeed() {
+    const needs = [
+      ['compile WebAssembly, which Tarvelle is made of', () => new WebAssembly.Module(EmptyModule)],
+      ["make functions from text, as Tarvelle's bindings to the page do", () => new Function('')],
+    ];
+    for (const [need, probe] of needs) {
+      try {
+        probe();
+      } catch (error) {
+        console.error(error);
+        return need;
+      }
+    }
+    return null;
   }
 
   // Once the page has started, a service worker keeps its files, so that
@@ -212,6 +244,14 @@
       enter('unsupported');
       say('Tarvelle needs WebAssembly, which this browser does not offer or has turned off. '
           + 'A current Chrome, Edge, Firefox or Safari runs it.', true);
+      return;
+    }
+    const refused = refusedNeed();
+    if (refused) {
+      enter('unsupported');
+      say(`Tarvelle cannot start here: this page may not ${refused}. `
+          + "The site's content security policy (its script-src needs 'unsafe-eval') or the browser's settings "
+          + 'forbid it; whoever looks after them can allow it.', true);
       return;
     }
     enter('loading');

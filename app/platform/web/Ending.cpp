@@ -9,9 +9,9 @@
 
 namespace {
 
-// Ends the runtime from a callback of the browser's own, not inside Qt's
-// handling of the close: ending unwinds the stack it is called on, which
-// from there would reach the page as an uncaught error.
+// Ending unwinds the stack it is called on: it runs in a callback of its
+// own, which the runtime expects to unwind, whichever part of Qt quits (a
+// click's handler, its posted events).
 void EndRuntimeSoon()
 {
     emscripten_async_call([](void*) { emscripten_force_exit(EXIT_SUCCESS); }, nullptr, 0);

@@ -60,13 +60,17 @@ async function calculate(tmin, tmax) {
   await page.click('Calculate');
 }
 
+// A sheet of Letter, given by its size: puppeteer hands a named size to
+// Firefox in the wrong unit, a sheet 8.5 by 11 cm.
+const LetterSheet = { width: '8.5in', height: '11in' };
+
 // The page printed as the browser's own print prints it (Ctrl+P): Chromium
 // through DevTools' Page.printToPDF, Firefox through WebDriver BiDi's print,
 // WebKit through WebDriver's Print Page where its driver has it. Null where
 // the engine cannot print for a test.
 async function printPage(name) {
   let pdf;
-  if (tab.page) pdf = Buffer.from(await tab.page.pdf());
+  if (tab.page) pdf = Buffer.from(await tab.page.pdf(LetterSheet));
   else {
     const printed = await tab.session.send('POST', '/print', {}).catch(() => null);
     if (typeof printed !== 'string') return null;

@@ -116,6 +116,22 @@ describe(`the browser's own print in ${engine}`, () => {
     assert.ok(printed.images > 0, 'the printed page holds no picture of the window');
     assert.match(printed.text, /Tarvelle/);
   });
+
+  // The menu's print comes with no key or click on the page: the report
+  // must leave the print as its dialog closes.
+  it('once the dialog of Print results has closed, prints the window at once', async (t) => {
+    const dialogs = await tab.evaluate(() => window.tarvelleProbe.printed.length);
+    await page.click('Print');
+    await page.waitFor((before) => window.tarvelleProbe.printed.length > before, 'opened its print dialog', dialogs);
+    // What the browser sends as its dialog closes; the probe's dialog sends nothing.
+    await tab.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    const printed = await printPage('closed');
+    if (!printed) return t.skip(cannotPrint);
+    // The report's lines that are the same for every range.
+    const report = reportLines().filter((line) => printed.text.includes(line));
+    assert.deepEqual(report, [], printed.text);
+    assert.ok(printed.images > 0, 'the printed page holds no picture of the window');
+  });
 });
 
 // The main window's title as its title bar shows it.

@@ -72,8 +72,11 @@ async function printPage(name) {
   let pdf;
   if (tab.page) pdf = Buffer.from(await tab.page.pdf(LetterSheet));
   else {
-    const printed = await tab.session.send('POST', '/print', {}).catch(() => null);
-    if (typeof printed !== 'string') return null;
+    const printed = await tab.session.send('POST', '/print', {}).catch((error) => {
+      if (/unknown command/i.test(error.message)) return null;
+      throw error;
+    });
+    if (printed === null) return null;
     pdf = Buffer.from(printed, 'base64');
   }
   const file = path.join(workFolder, `${name}.pdf`);

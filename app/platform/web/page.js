@@ -35,8 +35,9 @@
   const startAgainButton = document.getElementById('start-again');
 
   // The page's state, in its body's data-state, for whoever watches it:
-  // loading, running (the windows are shown and dressed), stopped, or
-  // unsupported.
+  // loading, running (the windows are shown and dressed), stopped (the
+  // program has ended, or failed), or unsupported (the browser, or the
+  // site's policy, does not let it run).
   function enter(state) {
     body.dataset.state = state;
   }

@@ -23,29 +23,48 @@ EM_JS(void, AddPageFace, (const char* family, int weight, int italic, const char
     Module["tarvelleReportFaces"] = loading;
 });
 
-// The page is an element of the document shown only in print, where it is
-// all that is shown, at the paper's corner: the paper has no margin of its
-// own (nor room for the browser's header and footer), the page places its
-// texts itself.
+// The report is an element of the document, shown only while the print
+// dialog that Print results opened is up, and then alone, at the paper's
+// corner: the paper has no margin of its own (nor room for the browser's
+// header and footer), the report places its texts itself. At any other
+// time the browser's own print (Ctrl+P, its menu) prints the page as it
+// stands, the windows and their results as shown, and never an old report.
+// The dialog is over once the browser says so (afterprint) or, where the
+// browser's print() returns before its dialog closes, once the user is back
+// at the page: while the dialog is up, no key or click reaches it.
 EM_JS(void, PrintPageMarkup, (const char* svg), {
     const id = "tarvelle-report";
-    if (!document.getElementById(id + "-style")) {
-        const style = document.createElement("style");
-        style.id = id + "-style";
-        style.textContent = "@page { margin: 0 }" + "@media screen { #" + id + " { display: none } }" +
-                            "@media print { html, body { margin: 0 !important; padding: 0 !important }" +
-                            " body > :not(#" + id + ") { display: none !important }" + " #" + id +
-                            " { position: absolute; left: 0; top: 0 } }";
-        document.head.appendChild(style);
-    }
     let page = document.getElementById(id);
     if (!page) {
         page = document.createElement("div");
         page.id = id;
+        page.hidden = true;
         document.body.appendChild(page);
     }
     page.innerHTML = UTF8ToString(svg);
-    Promise.all(Module["tarvelleReportFaces"] || []).then(function() { window.print(); });
+    const alone = document.createElement("style");
+    alone.textContent = "@page { margin: 0 }" +
+                        "@media print { html, body { margin: 0 !important; padding: 0 !important }" + " body > :not(#" +
+                        id + ") { display: none !important }" + " #" + id +
+                        " { position: absolute; left: 0; top: 0 } }";
+    Promise.all(Module["tarvelleReportFaces"] || []).then(function() {
+        if (Module["tarvelleEndReportPrint"])
+            Module["tarvelleEndReportPrint"]();
+        const ended = new AbortController();
+        const end = function()
+        {
+            ended.abort();
+            page.hidden = true;
+            alone.remove();
+            delete Module["tarvelleEndReportPrint"];
+        };
+        Module["tarvelleEndReportPrint"] = end;
+        for (const type of["afterprint", "pointerdown", "keydown"])
+            window.addEventListener(type, end, {capture : true, signal : ended.signal});
+        document.head.appendChild(alone);
+        page.hidden = false;
+        window.print();
+    });
 });
 
 namespace {

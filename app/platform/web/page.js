@@ -9,16 +9,18 @@
   // exists.
   const ProgramPath = '/tarvelle';
   const TitleFace = '12px "Tarvelle Title"';
+  // A WebAssembly module of nothing but its header: compiling it asks only
+  // whether the page may compile WebAssembly at all.
+  const EmptyModule = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
 
   // Where the main window's client area stands in page coordinates (its
   // position on the desktop, which Qt here gives the client area), its
   // size, and Qt's frame around it: the border, and the title bar above.
-  const MainWindowClient = { x: 237, y: 139, width: 461, height: 229 };
-  const Frame = { border: 4, titleBar: 22 };
+  const { MainWindowClient, Frame, Selectors } = TarvelleQt;
 
   // Qt's title bar in the window's face, every blank of the title kept.
   const TitleBarStyle = `
-    .title-bar .window-name {
+    ${Selectors.title} {
       font-family: "Tarvelle Title";
       font-size: 12px;
       white-space: pre;
@@ -30,10 +32,12 @@
   const progress = document.getElementById('loading-progress');
   const screen = document.getElementById('screen');
   const screenReaderButton = document.getElementById('enable-screen-reader');
+  const startAgainButton = document.getElementById('start-again');
 
   // The page's state, in its body's data-state, for whoever watches it:
-  // loading, running (the windows are shown and dressed), stopped, or
-  // unsupported.
+  // loading, running (the windows are shown and dressed), stopped (the
+  // program has ended, or failed), or unsupported (the browser, or the
+  // site's policy, does not let it run).
   function enter(state) {
     body.dataset.state = state;
   }
@@ -90,7 +94,7 @@
       if (canvas.style.width !== width) canvas.style.width = width;
       if (canvas.style.height !== height) canvas.style.height = height;
     };
-    const fitAll = () => root.querySelectorAll('canvas').forEach(fit);
+    const fitAll = () => root.querySelectorAll(Selectors.canvas).forEach(fit);
     fitAll();
     new MutationObserver(fitAll).observe(root, {
       subtree: true,
@@ -133,11 +137,6 @@
     root.appendChild(style);
   }
 
-  // Qt's screen, whose windows live in a shadow root of their own.
-  function qtRoot() {
-    return screen.querySelector('#qt-shadow-container')?.shadowRoot ?? null;
-  }
-
   // The name a browser gives a control's mirror. Qt writes a control's
   // name as the text inside its mirror, where no browser reads it in an
   // <input>; an edit's mirror, once it has had the focus, holds its name in
@@ -152,7 +151,7 @@
   }
 
   function labelMirrors(root) {
-    for (const element of root.querySelectorAll('.qt-window-a11y-container input')) {
+    for (const element of root.querySelectorAll(Selectors.mirroredInput)) {
       const name = mirroredName(element);
       if (name && element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
     }
@@ -174,10 +173,10 @@
   // it, however the button was pressed.
   // Until it is pressed, Qt's button is the only one in a window's mirror.
   function offerScreenReader(root) {
-    const qtButtons = new Set(root.querySelectorAll('.qt-window-a11y-container > button'));
+    const qtButtons = new Set(root.querySelectorAll(Selectors.screenReaderSwitch));
     root.addEventListener('click', (event) => {
       if (qtButtons.has(event.target))
-        root.querySelector('.qt-window:not(.inactive) canvas')?.focus();
+        root.querySelector(Selectors.activeCanvas)?.focus();
     }, true);
     screenReaderButton.hidden = false;
     screenReaderButton.addEventListener('click', () => {
@@ -190,14 +189,51 @@
     loading.hidden = true;
   }
 
+  // Once the program has ended, by its main window's close as on the
+  // desktop or by a fault, the page says so and offers a new start: a fresh
+  // load of the page, which starts the program from its beginning. A second
+  // program in the same page would not be fresh: the first one's listeners
+  // on the document stay, and only a load clears them.
   function stopped(exit) {
     enter('stopped');
     screen.hidden = true;
+    screenReaderButton.hidden = true;
     loading.hidden = false;
-    if (exit.crashed)
-      say(`Tarvelle stopped: ${exit.text ?? 'an error in the program'}. Reload the page to start it again.`, true);
-    else
-      say('Tarvelle has ended. Reload the page to start it again.', true);
+    if (exit.crashed) say(`Tarvelle stopped: ${exit.text ?? 'an error in the program'}.`, true);
+    else say('Tarvelle has ended.');
+    progress.hidden = true;
+    startAgainButton.hidden = false;
+    startAgainButton.addEventListener('click', () => location.reload(), { once: true });
+    startAgainButton.focus();
+  }
+
+  // What the page may not do that the program needs, or null: compile
+  // WebAssembly, and make functions from text, as the program's bindings
+  // to the page do. A content security policy without 'unsafe-eval', or a
+  // browser's policy, forbids them; no reload helps then.
+  function refusedNeed() {
+    const needs = [
+      ['compile WebAssembly, which Tarvelle is made of', () => new WebAssembly.Module(EmptyModule)],
+      ["make functions from text, as Tarvelle's bindings to the page do", () => new Function('')],
+    ];
+    for (const [need, probe] of needs) {
+      try {
+        probe();
+      } catch (error) {
+        console.error(error);
+        return need;
+      }
+    }
+    return null;
+  }
+
+  // The program runs, but in windows the page cannot find its way round: a
+  // build against another Qt's page. Reloading would not help.
+  function cannotDress(error) {
+    enter('stopped');
+    screen.hidden = true;
+    loading.hidden = false;
+    say(`Tarvelle cannot show its windows: ${error.message}.`, true);
   }
 
   // Once the page has started, a service worker keeps its files, so that
@@ -212,6 +248,14 @@
       enter('unsupported');
       say('Tarvelle needs WebAssembly, which this browser does not offer or has turned off. '
           + 'A current Chrome, Edge, Firefox or Safari runs it.', true);
+      return;
+    }
+    const refused = refusedNeed();
+    if (refused) {
+      enter('unsupported');
+      say(`Tarvelle cannot start here: this page may not ${refused}. `
+          + "The site's content security policy (its script-src needs 'unsafe-eval') or the browser's settings "
+          + 'forbid it; whoever looks after them can allow it.', true);
       return;
     }
     enter('loading');
@@ -239,13 +283,18 @@
       stopped({ crashed: true, text: error.message });
       return;
     }
-    const root = qtRoot();
-    if (root) {
-      styleTitleBars(root);
-      keepCanvasesSharp(root);
-      keepMirrorsLabelled(root);
-      offerScreenReader(root);
+    let root;
+    try {
+      root = TarvelleQt.root(screen);
+    } catch (error) {
+      console.error(error);
+      cannotDress(error);
+      return;
     }
+    styleTitleBars(root);
+    keepCanvasesSharp(root);
+    keepMirrorsLabelled(root);
+    offerScreenReader(root);
     enter('running');
     keepForOffline();
   }

@@ -47,3 +47,17 @@ set_property(TEST page_in_webkit APPEND PROPERTY LABELS display)
 set(TARVELLE_WEB_NODE_MODULES ${web_test_packages}/node_modules)
 set(TARVELLE_WEB_NODE_MODULES_FIXTURE web_test_packages)
 include(${web_tests}/PrintTests.cmake)
+
+# The browser's own print, the end of the program and its new start, and a
+# page that may not compile WebAssembly, in each engine.
+find_program(TARVELLE_pdfimages pdfimages NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+foreach(engine chromium firefox webkit)
+  add_test(NAME page_print_end_in_${engine}
+           COMMAND ${TARVELLE_NODE} --test ${web_tests}/print-and-end.test.js)
+  set_tests_properties(page_print_end_in_${engine} PROPERTIES
+    ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR};TARVELLE_EXPECTED_REPORT=${CMAKE_CURRENT_BINARY_DIR}/report-0-to-100.txt;TARVELLE_PDFTOTEXT=${TARVELLE_pdftotext};TARVELLE_PDFIMAGES=${TARVELLE_pdfimages}"
+    FIXTURES_REQUIRED web_test_packages
+    LABELS browser
+    TIMEOUT 600)
+endforeach()
+set_property(TEST page_print_end_in_webkit APPEND PROPERTY LABELS display)

@@ -34,8 +34,9 @@ function fileFor(root, requestUrl) {
 }
 
 // Serves `root` until close(); `offline` makes every request fail as with no
-// network, for the page's offline start.
-export async function startStaticServer(root) {
+// network, for the page's offline start. `headers` go with every file, as a
+// server's configuration adds them (a content security policy, say).
+export async function startStaticServer(root, { headers = {} } = {}) {
   const served = path.resolve(root);
   const state = { offline: false };
   const server = http.createServer(async (request, response) => {
@@ -53,7 +54,7 @@ export async function startStaticServer(root) {
       response.end('Not found\n');
       return;
     }
-    response.writeHead(200, { 'Content-Type': mediaTypeOf(file), 'Cache-Control': 'no-cache' });
+    response.writeHead(200, { 'Content-Type': mediaTypeOf(file), 'Cache-Control': 'no-cache', ...headers });
     if (request.method === 'HEAD') response.end();
     else createReadStream(file).pipe(response);
   });

@@ -230,8 +230,12 @@ describe(`the page in ${engine} as the zoom and the window's size change after l
     });
     assert.deepEqual(unreachable, []);
     // Scrolled to, a control takes clicks where it shows.
-    const scrollTo = (name) =>
-      tab.evaluate((n) => window.tarvelleProbe.control('Form1', n).scrollIntoView({ block: 'nearest', inline: 'nearest' }), name);
+    const scrollTo = (name, form = 'Form1') =>
+      tab.evaluate(
+        (f, n) => window.tarvelleProbe.control(f, n).scrollIntoView({ block: 'nearest', inline: 'nearest' }),
+        form,
+        name,
+      );
     await scrollTo('Calculate');
     await page.click('Calculate');
     await scrollTo('Rgain');
@@ -239,6 +243,7 @@ describe(`the page in ${engine} as the zoom and the window's size change after l
     await scrollTo('Label8');
     await page.click('Label8');
     await page.waitForSecondWindow('the About window');
+    await scrollTo('OK', 'Form2');
     await page.click('OK', 'Form2');
     await page.waitForWindow(' About', false);
 

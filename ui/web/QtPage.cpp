@@ -42,10 +42,13 @@ QList<QWidget*> VisibleControls(QWidget& window)
 void RefitWindows()
 {
     for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (QPlatformWindow* platform = window->handle())
+        if (QPlatformWindow* platform = window->handle()) {
             // The same geometry: Qt's own setters would see no change and do
             // nothing. The platform window redraws what it shows.
             platform->setGeometry(window->geometry());
+            // The title bar's icon is a picture drawn for the ratio of then.
+            platform->setWindowIcon(window->icon());
+        }
 }
 
 } // namespace

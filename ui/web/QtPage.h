@@ -30,8 +30,8 @@ void MakePlatformWindow(QWidget& window);
 
 // The page's script calls `tarvelleRefitWindows()` on the program once it
 // has moved Qt's screen or the browser's zoom has changed: each window is
-// placed again on the screen as it now stands, its canvas sized for the
-// device pixel ratio of now and redrawn. Qt places a window's elements only
+// placed again on the screen as it now stands, its canvas and title bar's
+// icon drawn again for the device pixel ratio of now. Qt places a window's elements only
 // as its geometry changes, and sizes a canvas for the ratio of that moment.
 
 } // namespace QtPage

@@ -75,6 +75,7 @@ function readLayout() {
     windows: qtWindows.map((w) => ({
       title: TarvelleQt.titleOf(w),
       rect: w.getBoundingClientRect().toJSON(),
+      iconPixels: w.querySelector(TarvelleQt.Selectors.titleBarIcon)?.naturalWidth ?? 0,
       canvases: [...w.querySelectorAll('canvas')].map((c) => ({
         width: c.width,
         height: c.height,
@@ -170,9 +171,14 @@ describe(`the page in ${engine} as the zoom and the window's size change after l
     await page.enableScreenReader();
     await page.typeInto('Tmin', typed.tmin);
     await page.typeInto('Tmax', typed.tmax);
+    const iconAtLoad = (await tab.evaluate(readLayout)).windows[0].iconPixels;
     for (const zoom of [1.25, 1.5, 2, 1, 0.9]) {
       await zoomTo(zoom);
-      assertCentred(await assertInViewAndSharp(`at ${zoom * 100} %`), `at ${zoom * 100} %`);
+      const layout = await assertInViewAndSharp(`at ${zoom * 100} %`);
+      assertCentred(layout, `at ${zoom * 100} %`);
+      // The title bar's icon drawn again for the new ratio: at 200 % with
+      // twice its pixels.
+      if (zoom === 2) assert.ok(layout.windows[0].iconPixels > iconAtLoad, `the icon has ${layout.windows[0].iconPixels} pixels`);
     }
     await zoomTo(1);
     await settledLayout();

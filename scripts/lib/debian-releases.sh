@@ -21,3 +21,13 @@ release_that_builds() {
 
 # The release of the machine it runs on.
 this_release() { (. /etc/os-release && echo "${VERSION_ID:-}"); }
+
+# The apt sources of a release's suites, by codename (the release, its
+# updates, its security fixes), from the archives this machine's apt takes
+# its own release's from: apt reads its sources and says.
+release_sources() {
+  apt-get indextargets --no-release-info --format '$(TARGET_OF) $(CREATED_BY) $(REPO_URI) $(RELEASE)' |
+    awk -v host="$(. /etc/os-release && echo "$VERSION_CODENAME")" -v suite="$1" '
+      $1 == "deb" && $2 == "Packages" && ($4 == host || $4 == host "-updates" || $4 == host "-security") {
+        print "deb " $3 " " suite substr($4, length(host) + 1) " main" }' | sort -u
+}

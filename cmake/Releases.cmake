@@ -96,10 +96,9 @@ function(tarvelle_wrap text width first_indent indent out)
 endfunction()
 
 # Writes a Debian changelog of the releases to `output`: one entry a
-# release, newest first, each note a bullet. Each version carries `suffix`
-# (~deb13), and each entry names `distribution` (trixie): the package of one
-# version is built for several Debian releases. The source package's
-# debian/changelog is written so (packaging/linux/debian-release.cmake).
+# release, newest first, each note a bullet. Each version carries `suffix`,
+# and each entry names `distribution`. debian/changelog is written so
+# (packaging/linux/debian-changelog.cmake).
 function(tarvelle_write_debian_changelog metainfo package maintainer suffix distribution output)
   tarvelle_read_releases(${metainfo} versions)
   set(changelog "")

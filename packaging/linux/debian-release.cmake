@@ -1,47 +1,38 @@
-# Fits debian/ in a copy of the sources to the Debian release the build
-# machine runs, for which the package is built:
+# Fits debian/ in the build's copy of the sources to the Debian release the
+# build machine runs, for which the package is built, as a rebuild for a
+# release is made (the table: packaging/linux/debian-releases.tsv):
 #
-# - debian/changelog is written from the releases the metainfo lists, so the
-#   package's history is the metainfo's and the two cannot disagree. Each
-#   version carries the release (1.1~deb13, for trixie): the package of one
-#   version is built for several releases, the file names tell them apart,
-#   and as ~deb12 sorts before ~deb13, upgrading the machine from one release
-#   to the next upgrades the package too. The maintainer is debian/control's.
-# - debian/control's Standards-Version is the newest policy; an older
-#   release's tools know only the policy of their day, so for such a release
-#   it is that one.
+# - debian/changelog gains an entry on top, signed as the newest one and
+#   dated at EPOCH (seconds since 1970), whose version carries the release (1.1~deb13, for trixie): the
+#   package of one version is built for several releases, the file names tell
+#   them apart, and as ~deb12 sorts before ~deb13, upgrading the machine from
+#   one release to the next upgrades the package too.
+# - debian/control's Standards-Version is the newest policy the release's
+#   tools know.
 #
-#   cmake -DSOURCE_DIR=COPY -P packaging/linux/debian-release.cmake
+#   cmake -DSOURCE_DIR=COPY -DEPOCH=SECONDS -P packaging/linux/debian-release.cmake
 cmake_minimum_required(VERSION 3.25)
-get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
-include(${root}/cmake/ProjectFacts.cmake)
-include(${root}/cmake/DebianRelease.cmake)
-
-# The newest Debian policy of each older release.
-set(policy_of_12 4.6.2)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/DebianRelease.cmake)
 
 tarvelle_debian_release(release codename)
-if(release)
-  set(suffix "~deb${release}")
-else()
-  set(suffix "")
-  set(codename unstable)
+tarvelle_debian_release_row("${release}" debian)
+
+set(changelog ${SOURCE_DIR}/debian/changelog)
+file(READ ${changelog} history)
+if(NOT history MATCHES "^([^ ]+) \\(([^)]+)\\)")
+  message(FATAL_ERROR "${changelog} has no entry")
 endif()
+set(entry "${CMAKE_MATCH_1} (${CMAKE_MATCH_2}~deb${release}) ${codename}; urgency=medium\n\n")
+string(APPEND entry "  * Built for Debian ${release} (${codename}).\n\n")
+if(NOT history MATCHES "\n -- ([^\n]+>)  [^\n]+\n")
+  message(FATAL_ERROR "${changelog}'s newest entry is not signed")
+endif()
+execute_process(COMMAND date -u -d "@${EPOCH}" -R OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+string(APPEND entry " -- ${CMAKE_MATCH_1}  ${date}\n\n")
+file(WRITE ${changelog} "${entry}${history}")
+
 set(control ${SOURCE_DIR}/debian/control)
 file(READ ${control} fields)
-if(NOT fields MATCHES "^Source: ([^\n]+)")
-  message(FATAL_ERROR "${control} names no source package")
-endif()
-set(package ${CMAKE_MATCH_1})
-if(NOT fields MATCHES "\nMaintainer: ([^\n]+)")
-  message(FATAL_ERROR "${control} names no maintainer")
-endif()
-set(maintainer ${CMAKE_MATCH_1})
-cmake_path(RELATIVE_PATH TARVELLE_METAINFO BASE_DIRECTORY ${root} OUTPUT_VARIABLE metainfo)
-tarvelle_write_debian_changelog(${SOURCE_DIR}/${metainfo} ${package}
-                                "${maintainer}" "${suffix}" ${codename} ${SOURCE_DIR}/debian/changelog)
-
-if(DEFINED policy_of_${release})
-  string(REGEX REPLACE "\nStandards-Version: [^\n]+" "\nStandards-Version: ${policy_of_${release}}" fields "${fields}")
-  file(WRITE ${control} "${fields}")
-endif()
+string(REGEX REPLACE "\nStandards-Version: [^\n]+" "\nStandards-Version: ${debian_POLICY}" fields "${fields}")
+file(WRITE ${control} "${fields}")

@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include "AccessKeys.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -136,5 +138,6 @@ void IntroduceToDesktop()
     for (const QString& face : faces.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(faces.filePath(face));
     KeepKeysWithFocus();
+    KeepAccessKeys();
     NameMirrors();
 }

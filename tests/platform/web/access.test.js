@@ -1,0 +1,216 @@
+// The page for whoever does not use it as the tests' US keyboard on Linux
+// does: the access keys on other layouts and on a Mac, whose Option is Alt.
+// The page is served from TARVELLE_PAGE_ROOT, and TARVELLE_PAGE names its
+// file there; TARVELLE_BROWSER names the engine.
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, it } from 'node:test';
+import { outcome, shownText } from './desktop-facts.js';
+import { emulateMac, launch } from './engines.js';
+import { decodePng } from './pictures.js';
+import { startStaticServer } from './static-server.js';
+import { TarvellePage, WindowPatience } from './tarvelle-page.js';
+
+const engine = process.env.TARVELLE_BROWSER;
+
+let server;
+let tab;
+let page;
+
+before(async () => {
+  server = await startStaticServer(process.env.TARVELLE_PAGE_ROOT);
+  tab = await launch(engine);
+  await tab.grantClipboard(server.origin);
+  page = new TarvellePage(tab, `${server.origin}/${process.env.TARVELLE_PAGE}`);
+});
+
+after(async () => {
+  await tab?.close();
+  await server?.close();
+});
+
+async function freshPage() {
+  await page.open();
+  await page.enableScreenReader();
+  await page.click('Tmin');
+}
+
+const expectedText = (circuit, edit) => shownText(outcome('0', '100', circuit)[edit]);
+
+// Modifier bits of Chromium's DevTools protocol, and the keys that hold them.
+const Modifiers = {
+  alt: { bit: 1, key: 'Alt', code: 'AltLeft', keyCode: 18 },
+  meta: { bit: 4, key: 'Meta', code: 'MetaLeft', keyCode: 91 },
+};
+
+// A key as a keyboard gives it to the browser: its place (`code`), the text
+// it types (`key`), and the modifiers held. Chromium takes it as the
+// system's input. Firefox's and WebKit's drivers name a key by its text
+// alone, at the US keyboard's place, so there the events the browser would
+// send are dispatched from a script to the element that has the focus.
+let keySession = null;
+async function sendKey({ code, key, held = [] }) {
+  if (engine === 'chromium') {
+    keySession ??= await tab.cdp();
+    const bits = held.reduce((sum, name) => sum | Modifiers[name].bit, 0);
+    const keyCode = code.startsWith('Key') || code.startsWith('Digit') ? code.at(-1).charCodeAt(0) : 0;
+    const send = (type, fields) => keySession.send('Input.dispatchKeyEvent', { type, ...fields });
+    for (const name of held) {
+      const { key: modifier, code: place, keyCode: modifierCode } = Modifiers[name];
+      await send('rawKeyDown', { key: modifier, code: place, windowsVirtualKeyCode: modifierCode, modifiers: bits });
+    }
+    await send('keyDown', { key, code, text: key, windowsVirtualKeyCode: keyCode, modifiers: bits });
+    await send('keyUp', { key, code, windowsVirtualKeyCode: keyCode, modifiers: bits });
+    for (const name of [...held].reverse()) {
+      const { key: modifier, code: place, keyCode: modifierCode } = Modifiers[name];
+      await send('keyUp', { key: modifier, code: place, windowsVirtualKeyCode: modifierCode, modifiers: 0 });
+    }
+  } else {
+    await tab.evaluate(
+      (place, text, alt, meta) => {
+        let target = document.activeElement;
+        while (target?.shadowRoot?.activeElement) target = target.shadowRoot.activeElement;
+        for (const type of ['keydown', 'keyup'])
+          target.dispatchEvent(
+            new KeyboardEvent(type, { key: text, code: place, altKey: alt, metaKey: meta, bubbles: true, cancelable: true, composed: true }),
+          );
+      },
+      code,
+      key,
+      held.includes('alt'),
+      held.includes('meta'),
+    );
+  }
+  await new Promise((resolve) => setTimeout(resolve, 50));
+}
+
+// What the edit holds, copied with the system's own keys for select all
+// and copy: Ctrl on Linux, Cmd on a Mac.
+async function copiedText(name, modifier) {
+  const before = await tab.evaluate(() => window.tarvelleProbe.copied.length);
+  await page.click(name);
+  await page.press('a', [modifier]);
+  await page.press('c', [modifier]);
+  for (const deadline = Date.now() + WindowPatience; ; ) {
+    const copied = await tab.evaluate(() => window.tarvelleProbe.copied);
+    if (copied.length > before) return copied.at(-1);
+    if (Date.now() > deadline) return '';
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The pixels of the Calculate button, whose caption underlines its C.
+async function calculateButtonPixels() {
+  const rect = await tab.evaluate(() => window.tarvelleProbe.control('Form1', 'Calculate').getBoundingClientRect().toJSON());
+  const shot = decodePng(await tab.screenshot());
+  const pixels = [];
+  for (let y = Math.ceil(rect.y); y < rect.y + rect.height; ++y)
+    for (let x = Math.ceil(rect.x); x < rect.x + rect.width; ++x) pixels.push(shot.pixel(x, y));
+  return pixels;
+}
+
+// Each access key with the key a layout or a Mac types at its place.
+const AccessKeyCases = [
+  { what: 'C calculates', keys: [['KeyC', 'c']], circuit: '3L' },
+  { what: '2 selects two-wire', keys: [['Digit2', '2'], ['KeyC', 'c']], circuit: '2L' },
+  { what: '3 selects three-wire again', keys: [['Digit2', '2'], ['Digit3', '3'], ['KeyC', 'c']], circuit: '3L' },
+  { what: 'L toggles the linearity correction', keys: [['KeyL', 'l'], ['KeyC', 'c']], circuit: '3-' },
+];
+
+// What a Mac's Option types at those places (US layout), and what two other
+// layouts type with Alt on Linux: a Russian "с" at C, a French "é" at 2.
+const MacOption = { KeyC: 'ç', KeyP: 'π', Digit2: '™', Digit3: '£', KeyL: '¬', KeyM: 'µ', KeyX: '≈' };
+const OtherLayouts = { KeyC: 'с', Digit2: 'é', Digit3: '"', KeyL: 'д' };
+
+let linuxCalculatePixels = null;
+
+describe(`the access keys in ${engine} on any keyboard layout`, () => {
+  beforeEach(freshPage);
+
+  for (const { what, keys, circuit } of AccessKeyCases)
+    it(`Alt+${what}, the key named by its place, not its text`, async () => {
+      for (const [code] of keys) await sendKey({ code, key: OtherLayouts[code], held: ['alt'] });
+      assert.equal(await copiedText('Tmin', 'Control'), expectedText(circuit, 'Tmin'));
+      assert.equal(await copiedText('Rgain', 'Control'), expectedText(circuit, 'Rgain'));
+    });
+
+  it('underlines the access keys', async () => {
+    linuxCalculatePixels = await calculateButtonPixels();
+    assert.ok(new Set(linuxCalculatePixels).size > 2, 'the Calculate button shows its caption');
+  });
+});
+
+describe(`the access keys in ${engine} on a Mac`, () => {
+  let emulated = null;
+  before(async () => {
+    emulated = await emulateMac(tab);
+  });
+  beforeEach(async () => {
+    if (!emulated) return;
+    await freshPage();
+    assert.equal(await tab.evaluate(() => navigator.platform), 'MacIntel', 'the page runs as on a Mac');
+  });
+  const skipped = (t) => {
+    if (!emulated) t.skip(`${engine}'s driver runs no script before the page's own to be a Mac`);
+    return !emulated;
+  };
+  const option = (code) => sendKey({ code, key: MacOption[code], held: ['alt'] });
+
+  for (const { what, keys, circuit } of AccessKeyCases)
+    it(`Option+${what}`, async (t) => {
+      if (skipped(t)) return;
+      for (const [code] of keys) await option(code);
+      assert.equal(await copiedText('Tmin', 'Meta'), expectedText(circuit, 'Tmin'));
+      assert.equal(await copiedText('Rgain', 'Meta'), expectedText(circuit, 'Rgain'));
+    });
+
+  it('Option+P prints once there are results', async (t) => {
+    if (skipped(t)) return;
+    await option('KeyP');
+    assert.deepEqual(await page.printed(), [], 'Print is disabled before a calculation');
+    await option('KeyC');
+    const results = expectedText('3L', 'Rgain');
+    for (const deadline = Date.now() + WindowPatience; (await copiedText('Rgain', 'Meta')) !== results; )
+      assert.ok(Date.now() < deadline, 'Option+C never calculated');
+    await option('KeyP');
+    await page.waitWithin(WindowPatience, () => window.tarvelleProbe.printed.length > 0, 'printed').catch(() => {});
+    assert.deepEqual(await page.printed(), ['print dialog']);
+  });
+
+  it('Option+M and Option+X type nothing and do nothing', async (t) => {
+    if (skipped(t)) return;
+    await page.press('a', ['Meta']);
+    await page.type('12');
+    await option('KeyM');
+    await option('KeyX');
+    await page.type('3');
+    assert.equal(await copiedText('Tmin', 'Meta'), '123');
+    assert.equal(await copiedText('Pt100_min', 'Meta'), '');
+    assert.equal((await page.windows()).length, 1);
+  });
+
+  // Cmd+A and Cmd+C are what copiedText presses; reload and print are the
+  // browser's: the page leaves their keys to it.
+  it('leaves Cmd+R and Cmd+P to the browser', async (t) => {
+    if (skipped(t)) return;
+    await tab.evaluate(() => {
+      window.keysSeen = [];
+      window.addEventListener('keydown', (event) => window.keysSeen.push(event), true);
+    });
+    for (const [code, key] of [
+      ['KeyR', 'r'],
+      ['KeyP', 'p'],
+    ])
+      await sendKey({ code, key, held: ['meta'] });
+    const taken = await tab.evaluate(() =>
+      window.keysSeen.filter((event) => event.metaKey && event.defaultPrevented).map((event) => event.code),
+    );
+    assert.deepEqual(taken, []);
+    assert.deepEqual(await page.printed(), []);
+  });
+
+  it('underlines the access keys as elsewhere', async (t) => {
+    if (skipped(t)) return;
+    if (!linuxCalculatePixels) return t.skip('the page was not seen without a Mac to compare');
+    assert.ok((await calculateButtonPixels()).every((pixel, i) => pixel === linuxCalculatePixels[i]), 'the Calculate button differs');
+  });
+});

@@ -4,5 +4,6 @@
 # goes through the seam, QtPage.cmake.
 include(${CMAKE_CURRENT_LIST_DIR}/QtPage.cmake)
 target_sources(tarvelle_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BrowserPrint.cpp ${CMAKE_CURRENT_LIST_DIR}/ModalBox.cpp
-                                   ${CMAKE_CURRENT_LIST_DIR}/ReportMarkup.cpp ${CMAKE_CURRENT_LIST_DIR}/ScreenReaderMirrors.cpp
+                                   ${CMAKE_CURRENT_LIST_DIR}/ReportMarkup.cpp ${CMAKE_CURRENT_LIST_DIR}/ScreenReaderFocus.cpp
+                                   ${CMAKE_CURRENT_LIST_DIR}/ScreenReaderMirrors.cpp
                                    ${CMAKE_CURRENT_LIST_DIR}/Unit1Print.cpp)

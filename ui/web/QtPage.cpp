@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <QtGlobal>
 
+#include <emscripten/val.h>
+
 #include <emscripten.h>
 
 static_assert(QT_VERSION == TARVELLE_QT_PAGE_VERSION,
@@ -35,6 +37,16 @@ QList<QWidget*> VisibleControls(QWidget& window)
     widgets.removeIf([](const QWidget* widget) { return !widget->isVisible(); });
     return widgets;
 }
+
+// The element Qt's page gives `window` is named by its platform window's
+// id; the page's script finds it (TarvelleQt in qt-page.js).
+int PageWindowId(const QWidget& window)
+{
+    const QWindow* platformWindow = window.windowHandle();
+    return platformWindow ? int(platformWindow->winId()) : 0;
+}
+
+emscripten::val PageString(const QString& text) { return emscripten::val(text.toStdString()); }
 
 } // namespace
 
@@ -68,6 +80,27 @@ void MakePlatformWindow(QWidget& window)
     window.winId();
     if (active && QGuiApplication::focusWindow() != active)
         active->requestActivate();
+}
+
+void TellFocus(const Focus& focus)
+{
+    emscripten::val told = emscripten::val::object();
+    told.set("window", PageWindowId(focus.window));
+    told.set("role", std::string(focus.role));
+    told.set("name", PageString(focus.name));
+    told.set("checked", focus.checked);
+    told.set("inDialog", focus.inDialog);
+    emscripten::val::global("TarvelleQt").call<void>("tellFocus", told);
+}
+
+void TellDialog(const Dialog& dialog)
+{
+    emscripten::val told = emscripten::val::object();
+    told.set("window", PageWindowId(dialog.window));
+    told.set("alert", dialog.alert);
+    told.set("title", PageString(dialog.title));
+    told.set("message", PageString(dialog.message));
+    emscripten::val::global("TarvelleQt").call<void>("tellDialog", told);
 }
 
 } // namespace QtPage

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "QtPage.h"
+#include "ScreenReaderFocus.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Show:
+            if (watched == &window_ && window_.windowType() == Qt::Dialog)
+                QMetaObject::invokeMethod(
+                    this, [this] { TellScreenReadersItIsADialog(window_); }, Qt::QueuedConnection);
+            [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
             if (watched == &window_)

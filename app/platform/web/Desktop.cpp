@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "web/QtPage.h"
+#include "web/ScreenReaderFocus.h"
 
 namespace {
 
@@ -131,4 +132,5 @@ void IntroduceToDesktop()
     KeepKeysWithFocus();
     KeepAccessKeys();
     NameMirrors();
+    TellScreenReadersTheFocus();
 }

@@ -150,9 +150,20 @@
       const name = mirroredName(element);
       if (name && element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
     }
+    // A static text's mirror is a read-only text area holding the text,
+    // which is its name too.
+    for (const element of root.querySelectorAll(Selectors.mirroredText)) {
+      const name = element.textContent.trim();
+      if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+    }
+    // The title bars' pictures (the window's icon, the buttons' signs) say
+    // nothing the title and the buttons' own places do not.
+    for (const picture of root.querySelectorAll(Selectors.titleBarPicture))
+      if (!picture.hasAttribute('alt')) picture.setAttribute('alt', '');
   }
 
   function keepMirrorsLabelled(root) {
+    labelMirrors(root);
     new MutationObserver(() => labelMirrors(root)).observe(root, {
       subtree: true,
       childList: true,

@@ -1,10 +1,14 @@
 // The page for whoever does not use it as the tests' US keyboard on Linux
-// does: the access keys on other layouts and on a Mac, whose Option is Alt.
+// does: the access keys on other layouts and on a Mac, whose Option is Alt;
+// and what a screen reader is told as the keyboard moves, of the boxes and
+// the About window, and what axe-core finds in each state of the page.
 // The page is served from TARVELLE_PAGE_ROOT, and TARVELLE_PAGE names its
 // file there; TARVELLE_BROWSER names the engine.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { after, before, beforeEach, describe, it } from 'node:test';
-import { outcome, shownText } from './desktop-facts.js';
+import { Readings, Warnings, outcome, shownText } from './desktop-facts.js';
 import { emulateMac, launch } from './engines.js';
 import { decodePng } from './pictures.js';
 import { startStaticServer } from './static-server.js';
@@ -137,6 +141,194 @@ describe(`the access keys in ${engine} on any keyboard layout`, () => {
     linuxCalculatePixels = await calculateButtonPixels();
     assert.ok(new Set(linuxCalculatePixels).size > 2, 'the Calculate button shows its caption');
   });
+});
+
+// What a screen reader is told of the control with the keyboard: the
+// element with the browser's focus, its role and name (and, in Chromium,
+// what its accessibility tree makes of it).
+const AriaRoles = { EditableText: 'textbox', RadioButton: 'radio', CheckBox: 'checkbox', Button: 'button' };
+
+function toldFocus() {
+  return tab.evaluate(() => {
+    let element = document.activeElement;
+    while (element?.shadowRoot?.activeElement) element = element.shadowRoot.activeElement;
+    const window = element?.closest('[role=dialog], [role=alertdialog]');
+    return {
+      role: element?.getAttribute('role') ?? (element?.type === 'text' ? 'textbox' : element?.tagName),
+      name: element?.getAttribute('aria-label') ?? null,
+      checked: element?.getAttribute('aria-checked') ?? null,
+      dialog: window ? { role: window.getAttribute('role'), modal: window.getAttribute('aria-modal'), name: window.getAttribute('aria-label'), description: window.getAttribute('aria-description') } : null,
+    };
+  });
+}
+
+// The node Chromium's accessibility tree gives the focus, and the dialog
+// round it.
+async function focusedNode(cdp) {
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const focused = nodes.find(
+    (node) => node.role?.value !== 'RootWebArea' && node.properties?.some((p) => p.name === 'focused' && p.value.value),
+  );
+  let dialog = focused;
+  while (dialog && !/dialog/.test(dialog.role?.value)) dialog = byId.get(dialog.parentId);
+  const summary = (node) => node && { role: node.role?.value, name: node.name?.value, description: node.description?.value };
+  return { focused: summary(focused), dialog: summary(dialog) };
+}
+
+const reading = (window, control) => Readings.find((r) => r.window === window && r.control === control);
+
+describe(`the page in ${engine} for a screen reader`, () => {
+  beforeEach(freshPage);
+
+  it('tells the control with the keyboard at every Tab stop, as the desktop names it', async () => {
+    await page.click('Calculate');
+    await page.click('Tmin');
+    const cdp = await tab.cdp();
+    for (const control of ['Tmin', 'Tmax', 'Three_wire', 'Linearization', 'Calculate', 'Print', 'Tmin']) {
+      const { name, role } = reading('Form1', control);
+      const told = await toldFocus();
+      assert.deepEqual({ role: told.role, name: told.name }, { role: AriaRoles[role], name }, control);
+      if (role === 'RadioButton' || role === 'CheckBox') assert.equal(told.checked, 'true', control);
+      if (cdp) {
+        const { focused } = await focusedNode(cdp);
+        assert.deepEqual({ role: focused?.role, name: focused?.name }, { role: AriaRoles[role], name }, control);
+      }
+      await page.press('Tab');
+    }
+  });
+
+  it('tells a changed state: the linearity correction switched off', async () => {
+    await page.click('Linearization');
+    assert.deepEqual(await toldFocus().then(({ role, name, checked }) => ({ role, name, checked })), {
+      role: 'checkbox',
+      name: reading('Form1', 'Linearization').name,
+      checked: 'false',
+    });
+  });
+
+  const dialogs = [
+    { what: 'a warning', tmin: 'abc', text: Warnings.invalidTmin, button: 'Retry', role: 'alertdialog' },
+    { what: 'the error box', tmin: '5', tmax: '1E5000', text: 'Floating point overflow.', button: 'OK', role: 'alertdialog' },
+  ];
+  for (const { what, tmin, tmax, text, button, role } of dialogs)
+    it(`announces ${what} as a modal dialog with its text, the focus on its button`, async () => {
+      await page.typeInto('Tmin', tmin);
+      if (tmax) await page.typeInto('Tmax', tmax);
+      const [main] = await page.windowTitles();
+      await page.click('Calculate');
+      await page.waitForSecondWindow(what);
+      const title = (await page.windowTitles()).find((t) => t !== main).trim();
+      await page.waitWithin(WindowPatience, (b) => {
+        let e = document.activeElement;
+        while (e?.shadowRoot?.activeElement) e = e.shadowRoot.activeElement;
+        return e?.getAttribute('aria-label') === b;
+      }, `told the focus on ${button}`, button);
+      assert.deepEqual(await toldFocus(), {
+        role: 'button',
+        name: button,
+        checked: null,
+        dialog: { role, modal: 'true', name: title, description: text },
+      });
+      const cdp = await tab.cdp();
+      if (cdp)
+        assert.deepEqual(await focusedNode(cdp), {
+          focused: { role: 'button', name: button, description: undefined },
+          dialog: { role, name: title, description: text },
+        });
+    });
+
+  it('announces the About window as a modal dialog, the focus on OK', async () => {
+    await page.click('Label8');
+    await page.waitForSecondWindow('the About window');
+    await page.waitWithin(WindowPatience, () => {
+      let e = document.activeElement;
+      while (e?.shadowRoot?.activeElement) e = e.shadowRoot.activeElement;
+      return e?.getAttribute('aria-label') === 'OK';
+    }, 'told the focus on OK');
+    const told = await toldFocus();
+    assert.deepEqual(told, {
+      role: 'button',
+      name: 'OK',
+      checked: null,
+      dialog: { role: 'dialog', modal: 'true', name: reading('Form2', '').name, description: null },
+    });
+  });
+
+  // A long session's boxes, one kind after another: each box's mirrors are
+  // its own, its message a text and its button a button.
+  it('gives every box of a long session its own elements', async () => {
+    const kinds = [
+      { tmin: 'abc', tmax: '100', texts: [Warnings.invalidTmin, 'button Retry'] },
+      { tmin: '5', tmax: '1E5000', texts: ['Floating point overflow.', 'button OK'] },
+      { tmin: '50', tmax: '50', texts: [Warnings.order, 'button Retry'] },
+    ];
+    const [main] = await page.windowTitles();
+    for (let round = 0; round < 2; ++round)
+      for (const { tmin, tmax, texts } of kinds) {
+        await page.typeInto('Tmin', tmin);
+        await page.typeInto('Tmax', tmax);
+        await page.click('Calculate');
+        await page.waitForSecondWindow('a box');
+        const title = (await page.windowTitles()).find((t) => t !== main);
+        assert.deepEqual(await page.boxTexts(title), texts, `round ${round + 1}`);
+        await page.press('Enter');
+        await page.waitForWindow(title, false);
+      }
+  });
+});
+
+// axe-core, from npm, run in the page as it stands in each state.
+const axeSource = readFileSync(
+  path.join(process.env.TARVELLE_NODE_MODULES, 'node_modules', 'axe-core', 'axe.min.js'),
+  'utf8',
+);
+
+async function seriousViolations() {
+  await tab.evaluate((source) => {
+    if (!window.axe) (0, eval)(source);
+  }, axeSource);
+  return tab.evaluate(async () => {
+    const { violations } = await window.axe.run(document, { resultTypes: ['violations'] });
+    // A target is a path of selectors, one for each shadow root down.
+    const nodeOf = (target) => {
+      let scope = document;
+      for (const selector of target.flat()) scope = (scope?.shadowRoot ?? scope)?.querySelector(selector);
+      return scope;
+    };
+    // WCAG sets no contrast for the text of an inactive component: the
+    // title of a window that does not have the keyboard.
+    const exempt = (violation, node) =>
+      violation.id === 'color-contrast' &&
+      nodeOf(node.target)?.matches(`${TarvelleQt.Selectors.inactiveWindow} ${TarvelleQt.Selectors.title}`);
+    return violations
+      .filter((violation) => violation.impact === 'critical' || violation.impact === 'serious')
+      .flatMap((violation) =>
+        violation.nodes.filter((node) => !exempt(violation, node)).map((node) => `${violation.id}: ${node.target.flat().join(' ')}`),
+      );
+  });
+}
+
+describe(`axe-core in ${engine}`, () => {
+  beforeEach(freshPage);
+  const states = {
+    'as loaded': async () => {},
+    'calculated': () => page.click('Calculate'),
+    'with a box up': async () => {
+      await page.typeInto('Tmin', 'abc');
+      await page.click('Calculate');
+      await page.waitForSecondWindow('a box');
+    },
+    'with the About window up': async () => {
+      await page.click('Label8');
+      await page.waitForSecondWindow('the About window');
+    },
+  };
+  for (const [state, reach] of Object.entries(states))
+    it(`finds no critical or serious violation ${state}`, async () => {
+      await reach();
+      assert.deepEqual(await seriousViolations(), []);
+    });
 });
 
 describe(`the access keys in ${engine} on a Mac`, () => {

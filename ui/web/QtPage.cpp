@@ -103,4 +103,6 @@ void TellDialog(const Dialog& dialog)
     emscripten::val::global("TarvelleQt").call<void>("tellDialog", told);
 }
 
+bool MirrorsControls() { return emscripten::val::global("TarvelleQt").call<bool>("mirrorsControls"); }
+
 } // namespace QtPage

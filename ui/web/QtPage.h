@@ -54,4 +54,9 @@ struct Dialog {
 };
 void TellDialog(const Dialog& dialog);
 
+// Whether the accessibility layer mirrors the controls: once its switch, the
+// page's "Enable Screen Reader" button, has been pressed. Qt's own
+// QAccessible::isActive() stays false in a page.
+bool MirrorsControls();
+
 } // namespace QtPage

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "web/KeyboardLeavesWindows.h"
 #include "web/QtPage.h"
 #include "web/ScreenReaderFocus.h"
 
@@ -133,4 +134,5 @@ void IntroduceToDesktop()
     KeepAccessKeys();
     NameMirrors();
     TellScreenReadersTheFocus();
+    LetTheKeyboardLeaveTheWindows();
 }

@@ -191,6 +191,17 @@
     });
   }
 
+  // The page's own controls before the windows, which the program hands
+  // the browser's focus to on Shift+Tab from a window's first stop
+  // (ui/web/KeyboardLeavesWindows.cpp): whether one took it.
+  window.TarvellePage = Object.freeze({
+    focusBeforeWindows() {
+      if (!screenReaderButton.isConnected || screenReaderButton.hidden) return false;
+      screenReaderButton.focus();
+      return true;
+    },
+  });
+
   function showWindows() {
     loading.hidden = true;
   }

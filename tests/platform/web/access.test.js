@@ -207,6 +207,18 @@ describe(`the page in ${engine} for a screen reader`, () => {
     });
   });
 
+  it('Shift+Tab from the first stop reaches the page’s screen reader button, which keeps the keyboard in the window', async (t) => {
+    if (engine === 'webkit')
+      return t.skip('WebKitWebDriver sends Shift+Tab with the key "Unidentified", which Qt’s page drops');
+    await page.open();
+    await page.press('Tab', ['Shift']);
+    assert.equal(await tab.evaluate(() => document.activeElement?.id), 'enable-screen-reader');
+    await page.press('Enter');
+    await page.waitFor(() => Boolean(window.tarvelleProbe.control('Form1', 'Tmin')), 'mirrored its controls');
+    await page.press('c', ['Alt']);
+    assert.equal(await page.textOf('Pt100_max'), expectedText('3L', 'Pt100_max'));
+  });
+
   const dialogs = [
     { what: 'a warning', tmin: 'abc', text: Warnings.invalidTmin, button: 'Retry', role: 'alertdialog' },
     { what: 'the error box', tmin: '5', tmax: '1E5000', text: 'Floating point overflow.', button: 'OK', role: 'alertdialog' },
@@ -256,15 +268,17 @@ describe(`the page in ${engine} for a screen reader`, () => {
   });
 
   // A long session's boxes, one kind after another: each box's mirrors are
-  // its own, its message a text and its button a button.
+  // its own, its message a text and its button a button. Qt's layer gave a
+  // box a closed one's mirrors within the first twenty.
   it('gives every box of a long session its own elements', async () => {
     const kinds = [
       { tmin: 'abc', tmax: '100', texts: [Warnings.invalidTmin, 'button Retry'] },
       { tmin: '5', tmax: '1E5000', texts: ['Floating point overflow.', 'button OK'] },
       { tmin: '50', tmax: '50', texts: [Warnings.order, 'button Retry'] },
+      { tmin: '5', tmax: 'abc', texts: [Warnings.invalidTmax, 'button Retry'] },
     ];
     const [main] = await page.windowTitles();
-    for (let round = 0; round < 2; ++round)
+    for (let round = 0; round < 5; ++round)
       for (const { tmin, tmax, texts } of kinds) {
         await page.typeInto('Tmin', tmin);
         await page.typeInto('Tmax', tmax);

@@ -88,6 +88,7 @@ void TellFocus(const Focus& focus)
     told.set("window", PageWindowId(focus.window));
     told.set("role", std::string(focus.role));
     told.set("name", PageString(focus.name));
+    told.set("value", PageString(focus.value));
     told.set("checked", focus.checked);
     told.set("inDialog", focus.inDialog);
     emscripten::val::global("TarvelleQt").call<void>("tellFocus", told);

@@ -31,14 +31,16 @@ void AnnounceNames(QWidget& window);
 void MakePlatformWindow(QWidget& window);
 
 // What a screen reader is told of the control with the keyboard in
-// `window`: its ARIA role ("" for an edit), accessible name and checked
-// state, told on the element that holds the browser's focus for the
-// windows, Qt's text field for the keys or a window's canvas. In a dialog
-// the browser's focus is kept inside the dialog's window.
+// `window`: its ARIA role ("" for an edit), accessible name, an edit's
+// value and an option's checked state, told on the element that holds the
+// browser's focus for the windows, Qt's text field for the keys or a
+// window's canvas. In a dialog the browser's focus is kept inside the
+// dialog's window.
 struct Focus {
     const QWidget& window;
     const char* role;
     QString name;
+    QString value;
     bool checked;
     bool inDialog;
 };

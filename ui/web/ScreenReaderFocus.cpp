@@ -44,9 +44,11 @@ void TellFocus()
     if (!accessible)
         return;
     const QWidget& window = *control->window();
+    const QAccessible::Role role = accessible->role();
     QtPage::TellFocus({.window = window,
-                       .role = AriaRole(accessible->role()),
+                       .role = AriaRole(role),
                        .name = accessible->text(QAccessible::Name),
+                       .value = role == QAccessible::EditableText ? accessible->text(QAccessible::Value) : QString(),
                        .checked = accessible->state().checked != 0,
                        .inDialog = IsDialog(window)});
 }

@@ -156,6 +156,7 @@ function toldFocus() {
     return {
       role: element?.getAttribute('role') ?? (element?.type === 'text' ? 'textbox' : element?.tagName),
       name: element?.getAttribute('aria-label') ?? null,
+      value: element?.getAttribute('role') ? null : element?.value ?? null,
       checked: element?.getAttribute('aria-checked') ?? null,
       dialog: window ? { role: window.getAttribute('role'), modal: window.getAttribute('aria-modal'), name: window.getAttribute('aria-label'), description: window.getAttribute('aria-description') } : null,
     };
@@ -172,7 +173,8 @@ async function focusedNode(cdp) {
   );
   let dialog = focused;
   while (dialog && !/dialog/.test(dialog.role?.value)) dialog = byId.get(dialog.parentId);
-  const summary = (node) => node && { role: node.role?.value, name: node.name?.value, description: node.description?.value };
+  const summary = (node) =>
+    node && { role: node.role?.value, name: node.name?.value, value: node.value?.value, description: node.description?.value };
   return { focused: summary(focused), dialog: summary(dialog) };
 }
 
@@ -187,15 +189,27 @@ describe(`the page in ${engine} for a screen reader`, () => {
     const cdp = await tab.cdp();
     for (const control of ['Tmin', 'Tmax', 'Three_wire', 'Linearization', 'Calculate', 'Print', 'Tmin']) {
       const { name, role } = reading('Form1', control);
+      const value = role === 'EditableText' ? expectedText('3L', control) : null;
       const told = await toldFocus();
-      assert.deepEqual({ role: told.role, name: told.name }, { role: AriaRoles[role], name }, control);
+      assert.deepEqual({ role: told.role, name: told.name, value: told.value }, { role: AriaRoles[role], name, value }, control);
       if (role === 'RadioButton' || role === 'CheckBox') assert.equal(told.checked, 'true', control);
       if (cdp) {
         const { focused } = await focusedNode(cdp);
-        assert.deepEqual({ role: focused?.role, name: focused?.name }, { role: AriaRoles[role], name }, control);
+        assert.deepEqual(
+          { role: focused?.role, name: focused?.name, value: focused?.value },
+          { role: AriaRoles[role], name, value: value ?? undefined },
+          control,
+        );
       }
       await page.press('Tab');
     }
+  });
+
+  it('tells an edit’s value as it is typed', async () => {
+    await page.press('a', ['Control']);
+    await page.type('42');
+    await page.press('Backspace');
+    assert.equal((await toldFocus()).value, '4');
   });
 
   it('tells a changed state: the linearity correction switched off', async () => {
@@ -239,14 +253,15 @@ describe(`the page in ${engine} for a screen reader`, () => {
       assert.deepEqual(await toldFocus(), {
         role: 'button',
         name: button,
+        value: null,
         checked: null,
         dialog: { role, modal: 'true', name: title, description: text },
       });
       const cdp = await tab.cdp();
       if (cdp)
         assert.deepEqual(await focusedNode(cdp), {
-          focused: { role: 'button', name: button, description: undefined },
-          dialog: { role, name: title, description: text },
+          focused: { role: 'button', name: button, value: undefined, description: undefined },
+          dialog: { role, name: title, value: undefined, description: text },
         });
     });
 
@@ -262,6 +277,7 @@ describe(`the page in ${engine} for a screen reader`, () => {
     assert.deepEqual(told, {
       role: 'button',
       name: 'OK',
+      value: null,
       checked: null,
       dialog: { role: 'dialog', modal: 'true', name: reading('Form2', '').name, description: null },
     });

@@ -7,10 +7,9 @@
 #include <QtGlobal>
 #include <qpa/qplatformwindow.h>
 
-#include <emscripten/val.h>
-
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 static_assert(
     QT_VERSION == TARVELLE_QT_PAGE_VERSION,

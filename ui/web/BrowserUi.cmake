@@ -3,6 +3,8 @@
 # is printed through the page's print dialog. What of it rests on Qt's page
 # goes through the seam, QtPage.cmake.
 include(${CMAKE_CURRENT_LIST_DIR}/QtPage.cmake)
-target_sources(tarvelle_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BrowserPrint.cpp ${CMAKE_CURRENT_LIST_DIR}/ModalBox.cpp
-                                   ${CMAKE_CURRENT_LIST_DIR}/ReportMarkup.cpp ${CMAKE_CURRENT_LIST_DIR}/ScreenReaderMirrors.cpp
+target_sources(tarvelle_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BrowserPrint.cpp ${CMAKE_CURRENT_LIST_DIR}/KeyboardLeavesWindows.cpp
+                                   ${CMAKE_CURRENT_LIST_DIR}/ModalBox.cpp
+                                   ${CMAKE_CURRENT_LIST_DIR}/ReportMarkup.cpp ${CMAKE_CURRENT_LIST_DIR}/ScreenReaderFocus.cpp
+                                   ${CMAKE_CURRENT_LIST_DIR}/ScreenReaderMirrors.cpp
                                    ${CMAKE_CURRENT_LIST_DIR}/Unit1Print.cpp)

@@ -9,6 +9,7 @@
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 static_assert(
     QT_VERSION == TARVELLE_QT_PAGE_VERSION,
@@ -38,6 +39,16 @@ QList<QWidget*> VisibleControls(QWidget& window)
     widgets.removeIf([](const QWidget* widget) { return !widget->isVisible(); });
     return widgets;
 }
+
+// The element Qt's page gives `window` is named by its platform window's
+// id; the page's script finds it (TarvelleQt in qt-page.js).
+int PageWindowId(const QWidget& window)
+{
+    const QWindow* platformWindow = window.windowHandle();
+    return platformWindow ? int(platformWindow->winId()) : 0;
+}
+
+emscripten::val PageString(const QString& text) { return emscripten::val(text.toStdString()); }
 
 void RefitWindows()
 {
@@ -86,5 +97,29 @@ void MakePlatformWindow(QWidget& window)
     if (active && QGuiApplication::focusWindow() != active)
         active->requestActivate();
 }
+
+void TellFocus(const Focus& focus)
+{
+    emscripten::val told = emscripten::val::object();
+    told.set("window", PageWindowId(focus.window));
+    told.set("role", std::string(focus.role));
+    told.set("name", PageString(focus.name));
+    told.set("value", PageString(focus.value));
+    told.set("checked", focus.checked);
+    told.set("inDialog", focus.inDialog);
+    emscripten::val::global("TarvelleQt").call<void>("tellFocus", told);
+}
+
+void TellDialog(const Dialog& dialog)
+{
+    emscripten::val told = emscripten::val::object();
+    told.set("window", PageWindowId(dialog.window));
+    told.set("alert", dialog.alert);
+    told.set("title", PageString(dialog.title));
+    told.set("message", PageString(dialog.message));
+    emscripten::val::global("TarvelleQt").call<void>("tellDialog", told);
+}
+
+bool MirrorsControls() { return emscripten::val::global("TarvelleQt").call<bool>("mirrorsControls"); }
 
 } // namespace QtPage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // The seam between the program's browser code and Qt's page: everything in
@@ -27,6 +29,37 @@ void AnnounceNames(QWidget& window);
 // that has it: once the screen reader is switched on, the layer reaches into
 // the platform window of every top-level window, shown or not.
 void MakePlatformWindow(QWidget& window);
+
+// What a screen reader is told of the control with the keyboard in
+// `window`: its ARIA role ("" for an edit), accessible name, an edit's
+// value and an option's checked state, told on the element that holds the
+// browser's focus for the windows, Qt's text field for the keys or a
+// window's canvas. In a dialog the browser's focus is kept inside the
+// dialog's window.
+struct Focus {
+    const QWidget& window;
+    const char* role;
+    QString name;
+    QString value;
+    bool checked;
+    bool inDialog;
+};
+void TellFocus(const Focus& focus);
+
+// Makes `window`'s element a modal dialog to screen readers, an alert
+// dialog for a message box, named `title` and described by `message`.
+struct Dialog {
+    const QWidget& window;
+    bool alert;
+    QString title;
+    QString message;
+};
+void TellDialog(const Dialog& dialog);
+
+// Whether the accessibility layer mirrors the controls: once its switch, the
+// page's "Enable Screen Reader" button, has been pressed. Qt's own
+// QAccessible::isActive() stays false in a page.
+bool MirrorsControls();
 
 // The page's script calls `tarvelleRefitWindows()` on the program once it
 // has moved Qt's screen or the browser's zoom has changed: each window is

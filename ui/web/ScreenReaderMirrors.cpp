@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "QtPage.h"
+#include "ScreenReaderFocus.h"
 
 namespace {
 
@@ -29,11 +31,26 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Show:
+            if (watched == &window_)
+                KeepWhileMirrored();
+            if (watched == &window_ && window_.windowType() == Qt::Dialog)
+                QMetaObject::invokeMethod(
+                    this, [this] { TellScreenReadersItIsADialog(window_); }, Qt::QueuedConnection);
+            [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
             if (watched == &window_)
                 // After the placing in hand is over.
                 QMetaObject::invokeMethod(this, [this] { ShowMirrorsAgain(window_); }, Qt::QueuedConnection);
+            break;
+        case QEvent::Close:
+            if (watched == &window_)
+                KeepWhileMirrored();
+            break;
+        case QEvent::Hide:
+            if (watched == &window_ && kept_)
+                QMetaObject::invokeMethod(
+                    this, [this] { LetPlatformWindowGo(); }, Qt::QueuedConnection);
             break;
         default: break;
         }
@@ -41,7 +58,30 @@ protected:
     }
 
 private:
+    // The layer keeps each mirror for as long as the page lives, under the
+    // address of the control's accessible interface, and hands it to the
+    // next interface made at that address: a box made where a closed one's
+    // interfaces were would get their mirrors, its message in the old one's
+    // button. A window that would be deleted as it closes is kept instead,
+    // hidden, once the screen reader is on, so that no interface's address
+    // is used twice; only its platform window, the page's elements and
+    // pictures, goes.
+    void KeepWhileMirrored()
+    {
+        if (!window_.testAttribute(Qt::WA_DeleteOnClose) || !QtPage::MirrorsControls())
+            return;
+        window_.setAttribute(Qt::WA_DeleteOnClose, false);
+        kept_ = true;
+    }
+
+    void LetPlatformWindowGo()
+    {
+        if (QWindow* platformWindow = window_.windowHandle(); platformWindow && !window_.isVisible())
+            platformWindow->destroy();
+    }
+
     QWidget& window_;
+    bool kept_ = false;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include "AccessKeys.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -12,7 +14,9 @@
 #include <QWidget>
 
 #include "Ending.h"
+#include "web/KeyboardLeavesWindows.h"
 #include "web/QtPage.h"
+#include "web/ScreenReaderFocus.h"
 
 namespace {
 
@@ -128,6 +132,9 @@ void IntroduceToDesktop()
     for (const QString& face : faces.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(faces.filePath(face));
     KeepKeysWithFocus();
+    KeepAccessKeys();
     NameMirrors();
     EndWhenQtQuits();
+    TellScreenReadersTheFocus();
+    LetTheKeyboardLeaveTheWindows();
 }

@@ -99,9 +99,20 @@
       const name = mirroredName(element);
       if (name && element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
     }
+    // A static text's mirror is a read-only text area holding the text,
+    // which is its name too.
+    for (const element of root.querySelectorAll(Selectors.mirroredText)) {
+      const name = element.textContent.trim();
+      if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+    }
+    // The title bars' pictures (the window's icon, the buttons' signs) say
+    // nothing the title and the buttons' own places do not.
+    for (const picture of root.querySelectorAll(Selectors.titleBarPicture))
+      if (!picture.hasAttribute('alt')) picture.setAttribute('alt', '');
   }
 
   function keepMirrorsLabelled(root) {
+    labelMirrors(root);
     new MutationObserver(() => labelMirrors(root)).observe(root, {
       subtree: true,
       childList: true,
@@ -128,6 +139,17 @@
       qtButtons.values().next().value?.click();
     });
   }
+
+  // The page's own controls before the windows, which the program hands
+  // the browser's focus to on Shift+Tab from a window's first stop
+  // (ui/web/KeyboardLeavesWindows.cpp): whether one took it.
+  window.TarvellePage = Object.freeze({
+    focusBeforeWindows() {
+      if (!screenReaderButton.isConnected || screenReaderButton.hidden) return false;
+      screenReaderButton.focus();
+      return true;
+    },
+  });
 
   function showWindows() {
     loading.hidden = true;

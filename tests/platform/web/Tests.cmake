@@ -31,17 +31,31 @@ set_tests_properties(web_test_packages PROPERTIES FIXTURES_SETUP web_test_packag
 cmake_path(GET TARVELLE_WEB_PAGE PARENT_PATH page_root)
 cmake_path(GET TARVELLE_WEB_PAGE FILENAME page_file)
 
+set(page_test_environment
+    "TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 foreach(engine chromium firefox webkit)
   add_test(NAME page_in_${engine}
            COMMAND ${TARVELLE_NODE} --test ${web_tests}/page.test.js)
   set_tests_properties(page_in_${engine} PROPERTIES
-    ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT "TARVELLE_BROWSER=${engine};${page_test_environment}"
     FIXTURES_REQUIRED web_test_packages
     LABELS browser
     TIMEOUT 1200)
 endforeach()
 # WebKitGTK has no headless mode: its run starts an Xvfb of its own.
 set_property(TEST page_in_webkit APPEND PROPERTY LABELS display)
+
+# The access keys on other keyboard layouts and on a Mac, and the page as a
+# screen reader meets it (access.test.js), in each engine.
+foreach(engine chromium firefox webkit)
+  add_test(NAME access_in_${engine} COMMAND ${TARVELLE_NODE} --test ${web_tests}/access.test.js)
+  set_tests_properties(access_in_${engine} PROPERTIES
+    ENVIRONMENT "TARVELLE_BROWSER=${engine};${page_test_environment}"
+    FIXTURES_REQUIRED web_test_packages
+    LABELS browser
+    TIMEOUT 600)
+endforeach()
+set_property(TEST access_in_webkit APPEND PROPERTY LABELS display)
 
 # Where the windows go as the zoom and the browser's size change after load,
 # and on phones and tablets by touch (layout.test.js).

@@ -323,3 +323,30 @@ export function launch(engine) {
   if (engine === 'chromium' || engine === 'firefox') return launchPuppeteer(engine);
   throw new Error(`no such engine: ${engine}`);
 }
+
+// A Mac's browser as a page sees it: its user agent and navigator.platform,
+// from the next load on. Chromium takes them through its DevTools protocol,
+// Firefox from a script run before the page's own; WebKitWebDriver runs no
+// script before a page's, so there this gives null.
+const MacUserAgent =
+  'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0.0.0 Safari/537.36';
+export const MacPlatform = 'MacIntel';
+
+export async function emulateMac(tab) {
+  if (tab.engine === 'chromium') {
+    // The override lasts as long as the session that set it.
+    tab.macSession = await tab.page.createCDPSession();
+    await tab.macSession.send('Emulation.setUserAgentOverride', { userAgent: MacUserAgent, platform: MacPlatform });
+    return tab.macSession;
+  }
+  if (tab.engine === 'firefox')
+    return tab.page.evaluateOnNewDocument(
+      (userAgent, platform) => {
+        Object.defineProperty(Navigator.prototype, 'userAgent', { get: () => userAgent });
+        Object.defineProperty(Navigator.prototype, 'platform', { get: () => platform });
+      },
+      MacUserAgent,
+      MacPlatform,
+    );
+  return null;
+}

@@ -1,0 +1,241 @@
+// What the page takes from a user, in one browser engine
+// (TARVELLE_BROWSER), held to the desktop: the results take no text by any
+// way a user has of giving it, and their report prints them as calculated. The page is served from
+// TARVELLE_PAGE_ROOT, and TARVELLE_PAGE names its file there.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { Edits, outcome, shownText } from './desktop-facts.js';
+import { launch } from './engines.js';
+import { startStaticServer } from './static-server.js';
+import { TarvellePage, WindowPatience } from './tarvelle-page.js';
+
+const engine = process.env.TARVELLE_BROWSER;
+const pageRoot = process.env.TARVELLE_PAGE_ROOT;
+const pageFile = process.env.TARVELLE_PAGE;
+
+let server;
+let tab;
+let page;
+
+before(async () => {
+  server = await startStaticServer(pageRoot);
+  tab = await launch(engine);
+  await tab.grantClipboard(server.origin);
+  page = new TarvellePage(tab, `${server.origin}/${pageFile}`);
+});
+
+after(async () => {
+  await tab?.close();
+  await server?.close();
+});
+
+const range = { tmin: '0', tmax: '100' };
+const Circuit = '3L';
+const TemperatureEdits = ['Tmin', 'Tmax'];
+const ResultEdits = Edits.map(({ name }) => name).filter((name) => !TemperatureEdits.includes(name));
+
+// The page as loaded, its controls mirrored (the tests find them by their
+// mirrors), and 0 … 100 °C calculated.
+async function calculatedPage() {
+  await page.open();
+  await page.enableScreenReader();
+  await page.typeInto('Tmin', range.tmin);
+  await page.typeInto('Tmax', range.tmax);
+  await page.click('Calculate');
+}
+
+// The desktop's report of 0 … 100 °C, its lines that carry a result: the
+// temperatures with their Pt-100 resistances, the resistors and the E96
+// values with their errors. Between them they show every result edit.
+const ReportResultLines = readFileSync(
+  path.join(process.env.TARVELLE_SOURCE_DIR, 'tests/printing/report-0-to-100.txt'),
+  'utf8',
+)
+  .split('\n')
+  .filter((line) => line.startsWith('|') && line.includes('='))
+  .map((line) => line.slice(1).replace(/\s+/g, ' ').trim());
+
+// Presses Print results and reads back the page it hands to the browser's
+// print dialog, a line for each row of its texts, left to right.
+async function printedReportLines() {
+  const before = (await page.printed()).length;
+  await page.click('Print');
+  await page.waitWithin(WindowPatience, (n) => window.tarvelleProbe.printed.length > n, 'printed', before);
+  return tab.evaluate(() => {
+    const rows = new Map();
+    for (const text of document.querySelectorAll('#tarvelle-report text')) {
+      const y = text.getAttribute('y');
+      rows.set(y, [...(rows.get(y) ?? []), text]);
+    }
+    return [...rows.entries()]
+      .sort(([a], [b]) => Number(a) - Number(b))
+      .map(([, texts]) =>
+        texts
+          .sort((a, b) => Number(a.getAttribute('x')) - Number(b.getAttribute('x')))
+          .map((text) => text.textContent)
+          .join(' ')
+          .replace(/\s+/g, ' ')
+          .trim(),
+      );
+  });
+}
+
+// After a right click's context menu event, WebKitGTK's WebDriver delivers
+// no pointer input to the page, in this page or the next.
+const RightClickLeavesPointer = engine !== 'webkit';
+const NoRightClick = `${engine}'s driver takes no pointer input after a right click`;
+
+// A right click, which no helper of the tab gives.
+async function rightClick({ x, y }) {
+  if (tab.page) {
+    await tab.page.mouse.click(x, y, { button: 'right' });
+  } else {
+    await tab.session.perform([
+      {
+        type: 'pointer',
+        id: 'mouse',
+        parameters: { pointerType: 'mouse' },
+        actions: [
+          { type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y), duration: 0 },
+          { type: 'pointerDown', button: 2 },
+          { type: 'pointerUp', button: 2 },
+        ],
+      },
+    ]);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 100));
+}
+
+// Text dropped at a point of the page, as a drag from another program
+// ends: the events a browser sends the element under the pointer. False
+// where the engine lets no script make a drag's data.
+function dropText(at, text) {
+  return tab.evaluate(
+    ({ x, y }, dropped) => {
+      const root = document.querySelector('#qt-shadow-container')?.shadowRoot ?? document;
+      const target = root.elementFromPoint(x, y);
+      const data = new DataTransfer();
+      data.setData('text/plain', dropped);
+      const probe = new DragEvent('drop', { dataTransfer: data });
+      if (!target || !probe.dataTransfer) return false;
+      for (const type of ['dragenter', 'dragover', 'drop'])
+        target.dispatchEvent(
+          new DragEvent(type, { bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y, dataTransfer: data }),
+        );
+      return true;
+    },
+    at,
+    text,
+  );
+}
+
+// An input method's composition of `text` in the field that holds the
+// browser's focus for the page's keys: Chromium's own input method where
+// the engine has one for a test, else the events an input method sends.
+async function compose(text) {
+  const cdp = await tab.cdp();
+  if (cdp) {
+    await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+    await cdp.send('Input.insertText', { text });
+    await cdp.detach();
+  } else {
+    await tab.evaluate((composed) => {
+      const field = document.activeElement;
+      field.dispatchEvent(new CompositionEvent('compositionstart', { bubbles: true, data: '' }));
+      field.dispatchEvent(new CompositionEvent('compositionupdate', { bubbles: true, data: composed }));
+      field.dispatchEvent(
+        new InputEvent('input', { bubbles: true, inputType: 'insertCompositionText', data: composed, isComposing: true }),
+      );
+      field.dispatchEvent(new CompositionEvent('compositionend', { bubbles: true, data: composed }));
+    }, text);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 50));
+}
+
+// Text as an on-screen keyboard gives it, with no key events: Chromium's
+// protocol alone can send it.
+async function insertWithoutKeys(text) {
+  const cdp = await tab.cdp();
+  if (!cdp) return false;
+  await cdp.send('Input.insertText', { text });
+  await cdp.detach();
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  return true;
+}
+
+const Offered = '5';
+
+// Each way a user gives an edit text, done in the edit `name` once it has
+// the focus; false where this engine cannot do it. The pastes take what
+// the clipboard holds: a temperature, copied from the window.
+const Ways = {
+  typing: () => page.type(Offered).then(() => true),
+  'an on-screen keyboard': () => insertWithoutKeys(Offered),
+  'Ctrl+V': () => page.press('v', ['Control']).then(() => true),
+  'Shift+Insert': () => page.press('Insert', ['Shift']).then(() => true),
+  "the context menu's Paste": async (name) => {
+    if (!RightClickLeavesPointer) return false;
+    const shown = (await page.windows()).length;
+    await rightClick(await page.centreOf(name));
+    await page.waitWithin(WindowPatience, (n) => window.tarvelleProbe.windows().length > n, 'opened its context menu', shown);
+    await page.press('p');
+    // Where there is no Paste to press, the menu stays: Escape closes it.
+    if ((await page.windows()).length > shown) await page.press('Escape');
+    await page.waitWithin(WindowPatience, (n) => window.tarvelleProbe.windows().length === n, 'closed its context menu', shown);
+    return true;
+  },
+  'a drop': async (name) => dropText(await page.centreOf(name), Offered),
+  "an input method's composition": () => compose(Offered).then(() => true),
+};
+
+describe(`the results in ${engine} take no text`, () => {
+  it('there is a result edit for each of the eleven results', () => {
+    assert.equal(ResultEdits.length, 11, ResultEdits.join(' '));
+  });
+
+  for (const [way, give] of Object.entries(Ways))
+    it(`by ${way}, and the report prints the results calculated`, async (t) => {
+      await calculatedPage();
+      // The clipboard holds Tmin's text, for the pastes.
+      await page.textOf('Tmin');
+      for (const name of ResultEdits) {
+        await page.click(name);
+        if (!(await give(name)))
+          return t.skip(way === "the context menu's Paste" ? NoRightClick : `${engine} gives a test no way to do this`);
+      }
+      assert.deepEqual(
+        (await printedReportLines()).filter((line) => line.includes('=')),
+        ReportResultLines,
+        'the report shows other results than the desktop',
+      );
+      // The same way does give text to an edit that takes it: this engine
+      // did offer the results text.
+      await page.typeInto('Tmin', '');
+      await page.click('Tmin');
+      await give('Tmin');
+      const taken = await page.textOf('Tmin');
+      if (taken === '') return t.skip(`in ${engine} this way gives no edit text, not even Tmin`);
+    });
+
+  it('still lets every result be copied, as calculated, after every way at once', async () => {
+    await calculatedPage();
+    const expected = outcome(range.tmin, range.tmax, Circuit);
+    for (const name of ResultEdits) {
+      await page.click(name);
+      for (const give of Object.values(Ways)) {
+        await page.click(name);
+        await give(name);
+      }
+    }
+    const copied = {};
+    const wanted = {};
+    for (const name of ResultEdits) {
+      copied[name] = await page.textOf(name);
+      wanted[name] = shownText(expected[name]);
+    }
+    assert.deepEqual(copied, wanted);
+  });
+});
+

@@ -1,13 +1,15 @@
-// What the page takes from a user, in one browser engine
-// (TARVELLE_BROWSER), held to the desktop: the results take no text by any
-// way a user has of giving it, and their report prints them as calculated. The page is served from
+// What the page takes from a user and what it shows of it, in one browser
+// engine (TARVELLE_BROWSER), held to the desktop: the results take no text
+// by any way a user has of giving it, and their report prints them as
+// calculated; every character typed into an edit is drawn. The page is served from
 // TARVELLE_PAGE_ROOT, and TARVELLE_PAGE names its file there.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { Edits, outcome, shownText } from './desktop-facts.js';
+import { Edits, Warnings, outcome, shownText } from './desktop-facts.js';
 import { launch } from './engines.js';
+import { decodePng } from './pictures.js';
 import { startStaticServer } from './static-server.js';
 import { TarvellePage, WindowPatience } from './tarvelle-page.js';
 
@@ -236,6 +238,88 @@ describe(`the results in ${engine} take no text`, () => {
       wanted[name] = shownText(expected[name]);
     }
     assert.deepEqual(copied, wanted);
+  });
+});
+
+// The pixels of an edit's inside, its frame left out, as a screenshot
+// shows them.
+async function editPixels(name) {
+  const rect = await tab.evaluate((n) => window.tarvelleProbe.control('Form1', n).getBoundingClientRect().toJSON(), name);
+  const shot = decodePng(await tab.screenshot());
+  const frame = 2;
+  const pixels = [];
+  for (let y = Math.ceil(rect.y) + frame; y < Math.floor(rect.y + rect.height) - frame; ++y)
+    for (let x = Math.ceil(rect.x) + frame; x < Math.floor(rect.x + rect.width) - frame; ++x) pixels.push(shot.pixel(x, y));
+  return pixels;
+}
+
+const differing = (a, b) => a.filter((pixel, i) => pixel !== b[i]).length;
+
+// Firefox's driver types a character past the basic plane as its two
+// halves, each an input of its own that no field joins: such a character
+// is pasted there.
+const PastBasicPlane = (text) => [...text].some((c) => c.codePointAt(0) > 0xffff);
+const TypesWholeCharacters = engine !== 'firefox';
+
+// Tmin holding `text`, drawn with no cursor in it: the focus is in Tmax.
+// False where the engine can give Tmin no such text.
+async function tminShowing(text) {
+  await page.typeInto('Tmin', '');
+  if (TypesWholeCharacters || !PastBasicPlane(text)) {
+    if (text) await page.type(text);
+  } else {
+    if (!(await page.writeClipboard(text).catch(() => false))) return false;
+    await page.press('v', ['Control']);
+  }
+  await page.click('Tmax');
+  return editPixels('Tmin');
+}
+
+// Fewer pixels than the smallest sign's ink at the window's 11 pixels.
+const LeastInk = 6;
+
+describe(`what is typed into an edit in ${engine} is drawn`, () => {
+  const signs = [
+    { what: 'Latin-1', text: 'Ø' },
+    { what: 'Latin Extended-A', text: 'Ł' },
+    { what: 'Greek', text: 'λ' },
+    { what: 'Cyrillic', text: 'Ж' },
+    { what: 'general punctuation', text: '‰' },
+    { what: 'a letter-like sign', text: '℃' },
+    { what: 'the true minus sign', text: '\u2212' },
+    { what: 'a mathematical operator', text: '≤' },
+    { what: 'a fullwidth digit', text: '\uFF11' },
+    { what: 'a fullwidth sign', text: '\uFF0D' },
+    // Past what the faces carry: a box for a missing character.
+    { what: 'a Thai letter, as a box', text: '\u0E01' },
+    { what: 'an emoji, as a box', text: '\u{1F600}' },
+  ];
+  let empty;
+
+  before(async () => {
+    await page.open();
+    await page.enableScreenReader();
+    empty = await tminShowing('');
+  });
+
+  for (const { what, text } of signs)
+    it(what, async (t) => {
+      const drawn = await tminShowing(text);
+      if (!drawn) return t.skip(`${engine} neither types ${JSON.stringify(text)} whole nor lets a script paste it`);
+      assert.equal(await page.textOf('Tmin'), text, 'the edit holds another text');
+      const changed = differing(drawn, empty);
+      assert.ok(changed >= LeastInk, `${JSON.stringify(text)} changes ${changed} pixels of the edit`);
+    });
+
+  it('reads "\u221212.5", with its true minus sign, as the desktop does', async () => {
+    await page.typeInto('Tmin', '\u221212.5');
+    await page.typeInto('Tmax', '100');
+    const [main] = await page.windowTitles();
+    await page.click('Calculate');
+    await page.waitForSecondWindow('a box');
+    const title = (await page.windowTitles()).find((t) => t !== main);
+    assert.deepEqual(await page.boxTexts(title), [Warnings.invalidTmin, 'button Retry']);
+    await page.press('Enter');
   });
 });
 

@@ -4,6 +4,9 @@
 
 #include <emscripten.h>
 
+#include <exception>
+
+#include "Pictures.h"
 #include "ScreenReaderMirrors.h"
 
 // A click in a window a modal box blocks would take the page's keyboard
@@ -26,6 +29,21 @@ EM_JS(void, KeepKeyboardFromBlockedWindows, (), {
         true);
 });
 
+namespace {
+
+// A box names no icon: Qt's page would show its own logo in the box's title
+// bar, where the desktop shows the program's. The error box that says the
+// pictures cannot be read keeps Qt's.
+void ShowProgramIcon(QMessageBox& box)
+{
+    try {
+        box.setWindowIcon(LightBulbIcon());
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
 // A page has no nested event loop to wait in: exec() would return at once
 // and take the box down with it. The box stays up on its own instead, and
 // Qt keeps input from the other windows while it is shown.
@@ -33,6 +51,7 @@ void ShowModal(QMessageBox* box)
 {
     KeepKeyboardFromBlockedWindows();
     box->setAttribute(Qt::WA_DeleteOnClose);
+    ShowProgramIcon(*box);
     KeepScreenReaderMirrors(*box);
     box->show();
 }

@@ -1,8 +1,12 @@
 #include "Desktop.h"
 
+#include "ContextMenuPaste.h"
+#include "WindowFont.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QHash>
 #include <QInputMethod>
@@ -146,6 +150,16 @@ void NameMirrors()
     QAccessible::installActivationObserver(namer);
 }
 
+// Qt's page gives what names no face of its own, as the boxes and the
+// context menus, text of 16 pixels; a desktop gives it the system's small
+// size, which is the windows' own.
+void SizeTextAsTheWindows()
+{
+    QFont face = QApplication::font();
+    face.setPixelSize(WindowFontPixels);
+    QApplication::setFont(face);
+}
+
 } // namespace
 
 // The page is the display: a browser that runs the program has one.
@@ -159,6 +173,8 @@ void IntroduceToDesktop()
     const QDir faces(QStringLiteral(":/faces"));
     for (const QString& face : faces.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(faces.filePath(face));
+    SizeTextAsTheWindows();
     KeepKeysWithFocus();
+    OfferPasteInEditMenus();
     NameMirrors();
 }

@@ -1,7 +1,8 @@
 // What the page takes from a user and what it shows of it, in one browser
 // engine (TARVELLE_BROWSER), held to the desktop: the results take no text
 // by any way a user has of giving it, and their report prints them as
-// calculated; every character typed into an edit is drawn. The page is served from
+// calculated; every character typed into an edit is drawn; the boxes and
+// the context menu are the window's own. The page is served from
 // TARVELLE_PAGE_ROOT, and TARVELLE_PAGE names its file there.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -323,3 +324,112 @@ describe(`what is typed into an edit in ${engine} is drawn`, () => {
   });
 });
 
+// The height of the tallest run of screen rows in `rect` that hold ink:
+// of a line of text, from its highest ascender to its lowest descender.
+async function tallestInk(rect) {
+  const shot = decodePng(await tab.screenshot());
+  const dark = (pixel) => ((pixel >> 16) & 255) + ((pixel >> 8) & 255) + (pixel & 255) < 3 * 110;
+  let tallest = 0;
+  let run = 0;
+  for (let y = Math.ceil(rect.y); y < Math.floor(rect.y + rect.height); ++y) {
+    let inked = false;
+    for (let x = Math.ceil(rect.x); x < Math.floor(rect.x + rect.width) && !inked; ++x) inked = dark(shot.pixel(x, y));
+    run = inked ? run + 1 : 0;
+    tallest = Math.max(tallest, run);
+  }
+  return tallest;
+}
+
+// A line of the window's 11-pixel text is about 11 rows of ink from its
+// highest ascender to its lowest descender; one of Qt's 16 pixels, 16.
+const WindowTextInk = { least: 7, most: 13 };
+
+function assertWindowSized(ink, what) {
+  assert.ok(ink >= WindowTextInk.least && ink <= WindowTextInk.most, `${what}: ${ink} rows of ink`);
+}
+
+describe(`the boxes and the context menu in ${engine} are the window's`, () => {
+  before(async () => {
+    await page.open();
+    await page.enableScreenReader();
+  });
+
+  // A warning about Tmin, up over the main window.
+  async function warning() {
+    await page.typeInto('Tmin', 'abc');
+    const [main] = await page.windowTitles();
+    await page.click('Calculate');
+    await page.waitForSecondWindow('a box');
+    return { main, box: (await page.windowTitles()).find((t) => t !== main) };
+  }
+
+  const windowOf = (title) =>
+    tab.evaluate((t) => {
+      const roots = [...document.querySelectorAll('*')].map((e) => e.shadowRoot).filter(Boolean);
+      const all = roots.flatMap((root) => [...root.querySelectorAll('.qt-window')]);
+      const found = all.find((w) => w.querySelector('.window-name')?.textContent === t);
+      const icon = found?.querySelector('.title-bar img, .title-bar .image, .title-bar [style*="background-image"]');
+      return {
+        icon: icon ? (icon.src ?? getComputedStyle(icon).backgroundImage) : null,
+        message: [...(found?.querySelectorAll('.qt-window-a11y-container textarea') ?? [])].map((e) => ({
+          text: e.value,
+          rect: e.getBoundingClientRect().toJSON(),
+        })),
+      };
+    }, title);
+
+  it("shows the program's icon in a warning's title bar, as in the main window's", async () => {
+    const { main, box } = await warning();
+    try {
+      const [ofMain, ofBox] = [await windowOf(main), await windowOf(box)];
+      assert.ok(ofMain.icon, 'the main window shows no icon');
+      assert.equal(ofBox.icon, ofMain.icon);
+    } finally {
+      await page.press('Enter');
+      await page.waitForWindow(box, false);
+    }
+  });
+
+  it("writes a warning's text in the window's size", async () => {
+    const { box } = await warning();
+    try {
+      const message = (await windowOf(box)).message.find((m) => m.text === Warnings.invalidTmin);
+      assert.ok(message, 'the warning shows no message');
+      assertWindowSized(await tallestInk(message.rect), 'the warning');
+    } finally {
+      await page.press('Enter');
+      await page.waitForWindow(box, false);
+    }
+  });
+
+  // The menu of an edit that takes text, opened on its text.
+  async function openMenu(name) {
+    await page.typeInto(name, '12');
+    const shown = (await page.windows()).length;
+    await rightClick(await page.centreOf(name));
+    await page.waitWithin(WindowPatience, (n) => window.tarvelleProbe.windows().length > n, 'opened its context menu', shown);
+    return (await page.windows()).find((w) => !w.title).rect;
+  }
+
+  it("writes the context menu in the window's size", async (t) => {
+    if (!RightClickLeavesPointer) return t.skip(NoRightClick);
+    const menu = await openMenu('Tmin');
+    const frame = 3;
+    const inside = { x: menu.x + frame, y: menu.y + frame, width: menu.width - 2 * frame, height: menu.height - 2 * frame };
+    const ink = await tallestInk(inside);
+    await page.press('Escape');
+    assertWindowSized(ink, 'the context menu');
+  });
+
+  it("pastes with the context menu's Paste what Ctrl+V pastes", async (t) => {
+    if (!RightClickLeavesPointer) return t.skip(NoRightClick);
+    if (!(await page.writeClipboard('7').catch(() => false)))
+      return t.skip(`${engine} lets no script write the clipboard to paste from`);
+    // The right click leaves the cursor after the text typed.
+    await openMenu('Tmin');
+    await page.press('p');
+    await page.waitWithin(WindowPatience, () => window.tarvelleProbe.windows().length === 1, 'closed its context menu');
+    for (const deadline = Date.now() + WindowPatience; (await page.textOf('Tmin')) !== '127'; )
+      assert.ok(Date.now() < deadline, `Tmin holds ${JSON.stringify(await page.textOf('Tmin'))}, not 127`);
+  });
+});

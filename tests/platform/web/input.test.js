@@ -193,6 +193,13 @@ const Ways = {
   "an input method's composition": () => compose(Offered).then(() => true),
 };
 
+// Why an engine cannot do a way.
+const WhyNot = {
+  'an on-screen keyboard': "only Chromium's protocol sends text with no key events",
+  "the context menu's Paste": NoRightClick,
+  'a drop': `${engine} lets no script make a drag's data`,
+};
+
 describe(`the results in ${engine} take no text`, () => {
   it('there is a result edit for each of the eleven results', () => {
     assert.equal(ResultEdits.length, 11, ResultEdits.join(' '));
@@ -205,8 +212,7 @@ describe(`the results in ${engine} take no text`, () => {
       await page.textOf('Tmin');
       for (const name of ResultEdits) {
         await page.click(name);
-        if (!(await give(name)))
-          return t.skip(way === "the context menu's Paste" ? NoRightClick : `${engine} gives a test no way to do this`);
+        if (!(await give(name))) return t.skip(WhyNot[way]);
       }
       assert.deepEqual(
         (await printedReportLines()).filter((line) => line.includes('=')),
@@ -402,9 +408,11 @@ describe(`the boxes and the context menu in ${engine} are the window's`, () => {
     }
   });
 
-  // The menu of an edit that takes text, opened on its text.
-  async function openMenu(name) {
+  // The menu of an edit that takes text, opened on its text, which is
+  // selected when `selected` (Cut, Copy and Delete are then enabled).
+  async function openMenu(name, { selected }) {
     await page.typeInto(name, '12');
+    if (selected) await page.press('a', ['Control']);
     const shown = (await page.windows()).length;
     await rightClick(await page.centreOf(name));
     await page.waitWithin(WindowPatience, (n) => window.tarvelleProbe.windows().length > n, 'opened its context menu', shown);
@@ -413,7 +421,9 @@ describe(`the boxes and the context menu in ${engine} are the window's`, () => {
 
   it("writes the context menu in the window's size", async (t) => {
     if (!RightClickLeavesPointer) return t.skip(NoRightClick);
-    const menu = await openMenu('Tmin');
+    // The enabled items are drawn in black: "Copy", from its capital to its
+    // descender, is one line's ink.
+    const menu = await openMenu('Tmin', { selected: true });
     const frame = 3;
     const inside = { x: menu.x + frame, y: menu.y + frame, width: menu.width - 2 * frame, height: menu.height - 2 * frame };
     const ink = await tallestInk(inside);
@@ -426,7 +436,7 @@ describe(`the boxes and the context menu in ${engine} are the window's`, () => {
     if (!(await page.writeClipboard('7').catch(() => false)))
       return t.skip(`${engine} lets no script write the clipboard to paste from`);
     // The right click leaves the cursor after the text typed.
-    await openMenu('Tmin');
+    await openMenu('Tmin', { selected: false });
     await page.press('p');
     await page.waitWithin(WindowPatience, () => window.tarvelleProbe.windows().length === 1, 'closed its context menu');
     for (const deadline = Date.now() + WindowPatience; (await page.textOf('Tmin')) !== '127'; )

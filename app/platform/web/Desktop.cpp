@@ -1,8 +1,5 @@
 #include "Desktop.h"
 
-#include "ContextMenuPaste.h"
-#include "WindowFont.h"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -14,6 +11,10 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+
+#include "ContextMenuPaste.h"
+#include "WindowFont.h"
+#include "web/QtPage.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ public:
         QTimer::singleShot(0, this, [] {
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (window->isVisible())
-                    AnnounceNames(*window);
+                    QtPage::AnnounceNames(*window);
             ShowInputPanelIfTextIsTaken();
         });
     }
@@ -120,19 +121,8 @@ public:
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->isWindow())
-            QTimer::singleShot(0, widget, [widget] { AnnounceNames(*widget); });
+            QTimer::singleShot(0, widget, [widget] { QtPage::AnnounceNames(*widget); });
         return false;
-    }
-
-private:
-    static void AnnounceNames(QWidget& window)
-    {
-        for (QWidget* widget : window.findChildren<QWidget*>()) {
-            if (widget->accessibleName().isEmpty() || !widget->isVisible())
-                continue;
-            QAccessibleEvent named(widget, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
-        }
     }
 };
 

@@ -10,15 +10,11 @@
   const ProgramPath = '/tarvelle';
   const TitleFace = '12px "Tarvelle Title"';
 
-  // Where the main window's client area stands in page coordinates (its
-  // position on the desktop, which Qt here gives the client area), its
-  // size, and Qt's frame around it: the border, and the title bar above.
-  const MainWindowClient = { x: 237, y: 139, width: 461, height: 229 };
-  const Frame = { border: 4, titleBar: 22 };
+  const { Selectors } = TarvelleQt;
 
   // Qt's title bar in the window's face, every blank of the title kept.
   const TitleBarStyle = `
-    .title-bar .window-name {
+    ${Selectors.title} {
       font-family: "Tarvelle Title";
       font-size: 12px;
       white-space: pre;
@@ -45,59 +41,6 @@
       loading.dataset.failed = '';
       progress.hidden = true;
     }
-  }
-
-  // Qt places a window in page coordinates, from the top-left of the body,
-  // and keeps it clear of its screen's edges. Moving the body's origin puts
-  // the main window, at its own position, in the middle of the viewport;
-  // the windows placed beside it keep their places to it. Done once, before
-  // Qt measures the screen: were the origin to move later, Qt would not
-  // move its windows with it.
-  function centreMainWindow() {
-    const frameWidth = MainWindowClient.width + 2 * Frame.border;
-    const frameHeight = MainWindowClient.height + Frame.titleBar + 2 * Frame.border;
-    const frameLeft = MainWindowClient.x - Frame.border;
-    const frameTop = MainWindowClient.y - Frame.titleBar - Frame.border;
-    const left = onDevicePixel((window.innerWidth - frameWidth) / 2 - frameLeft, MainWindowClient.x);
-    const top = onDevicePixel((window.innerHeight - frameHeight) / 2 - frameTop, MainWindowClient.y);
-    body.style.left = `${left}px`;
-    body.style.top = `${top}px`;
-  }
-
-  // The whole CSS pixel nearest `origin` at which a window's picture, `at`
-  // further on, starts on a whole device pixel: at a zoom of 150 % an even
-  // one, at 125 % every fourth. Off it, the browser blurs every pixel of it.
-  function onDevicePixel(origin, at) {
-    const ratio = window.devicePixelRatio || 1;
-    const whole = (x) => Math.abs((x + at) * ratio - Math.round((x + at) * ratio)) < 0.01;
-    const start = Math.round(origin);
-    for (let step = 0; step < 8; ++step) {
-      if (whole(start + step)) return start + step;
-      if (whole(start - step)) return start - step;
-    }
-    return start;
-  }
-
-  // A window's picture is as many device pixels as Qt makes it, which at a
-  // fractional zoom is its CSS size rounded up: shown at that CSS size, the
-  // browser would stretch it by a fraction of a pixel and blur it. Each
-  // canvas is given the CSS size of its own pixels, whenever Qt sizes it.
-  function keepCanvasesSharp(root) {
-    const fit = (canvas) => {
-      const ratio = window.devicePixelRatio || 1;
-      const width = `${canvas.width / ratio}px`;
-      const height = `${canvas.height / ratio}px`;
-      if (canvas.style.width !== width) canvas.style.width = width;
-      if (canvas.style.height !== height) canvas.style.height = height;
-    };
-    const fitAll = () => root.querySelectorAll('canvas').forEach(fit);
-    fitAll();
-    new MutationObserver(fitAll).observe(root, {
-      subtree: true,
-      childList: true,
-      attributes: true,
-      attributeFilter: ['width', 'height', 'style'],
-    });
   }
 
   // The program as a compiled module, its bytes counted on the progress bar
@@ -133,11 +76,6 @@
     root.appendChild(style);
   }
 
-  // Qt's screen, whose windows live in a shadow root of their own.
-  function qtRoot() {
-    return screen.querySelector('#qt-shadow-container')?.shadowRoot ?? null;
-  }
-
   // The name a browser gives a control's mirror. Qt writes a control's
   // name as the text inside its mirror, where no browser reads it in an
   // <input>; an edit's mirror, once it has had the focus, holds its name in
@@ -152,7 +90,7 @@
   }
 
   function labelMirrors(root) {
-    for (const element of root.querySelectorAll('.qt-window-a11y-container input')) {
+    for (const element of root.querySelectorAll(Selectors.mirroredInput)) {
       const name = mirroredName(element);
       if (name && element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
     }
@@ -174,10 +112,10 @@
   // it, however the button was pressed.
   // Until it is pressed, Qt's button is the only one in a window's mirror.
   function offerScreenReader(root) {
-    const qtButtons = new Set(root.querySelectorAll('.qt-window-a11y-container > button'));
+    const qtButtons = new Set(root.querySelectorAll(Selectors.screenReaderSwitch));
     root.addEventListener('click', (event) => {
       if (qtButtons.has(event.target))
-        root.querySelector('.qt-window:not(.inactive) canvas')?.focus();
+        root.querySelector(Selectors.activeCanvas)?.focus();
     }, true);
     screenReaderButton.hidden = false;
     screenReaderButton.addEventListener('click', () => {
@@ -200,6 +138,15 @@
       say('Tarvelle has ended. Reload the page to start it again.', true);
   }
 
+  // The program runs, but in windows the page cannot find its way round: a
+  // build against another Qt's page. Reloading would not help.
+  function cannotDress(error) {
+    enter('stopped');
+    screen.hidden = true;
+    loading.hidden = false;
+    say(`Tarvelle cannot show its windows: ${error.message}.`, true);
+  }
+
   // Once the page has started, a service worker keeps its files, so that
   // it starts again with no network.
   function keepForOffline() {
@@ -216,14 +163,15 @@
     }
     enter('loading');
     say('Tarvelle is loading\u2026');
-    centreMainWindow();
+    TarvellePlacement.centreBeforeStart();
     const module = compileProgram();
+    let program;
     // The title bars are drawn once, as the windows are shown: their face
     // is there first.
     const face = document.fonts.load(TitleFace).catch(() => []);
     try {
       await Promise.all([module, face]);
-      await qtLoad({
+      program = await qtLoad({
         thisProgram: ProgramPath,
         preRun: [(instance) => instance.FS.writeFile(ProgramPath, '')],
         qt: {
@@ -239,13 +187,18 @@
       stopped({ crashed: true, text: error.message });
       return;
     }
-    const root = qtRoot();
-    if (root) {
-      styleTitleBars(root);
-      keepCanvasesSharp(root);
-      keepMirrorsLabelled(root);
-      offerScreenReader(root);
+    let root;
+    try {
+      root = TarvelleQt.root(screen);
+    } catch (error) {
+      console.error(error);
+      cannotDress(error);
+      return;
     }
+    styleTitleBars(root);
+    TarvellePlacement.keepWindowsInView(program, root, screen);
+    keepMirrorsLabelled(root);
+    offerScreenReader(root);
     enter('running');
     keepForOffline();
   }

@@ -117,7 +117,7 @@ async function rightClick({ x, y }) {
 function dropText(at, text) {
   return tab.evaluate(
     ({ x, y }, dropped) => {
-      const root = document.querySelector('#qt-shadow-container')?.shadowRoot ?? document;
+      const root = document.querySelector(window.TarvelleQt.Selectors.screen)?.shadowRoot ?? document;
       const target = root.elementFromPoint(x, y);
       const data = new DataTransfer();
       data.setData('text/plain', dropped);
@@ -371,13 +371,13 @@ describe(`the boxes and the context menu in ${engine} are the window's`, () => {
 
   const windowOf = (title) =>
     tab.evaluate((t) => {
+      const { Selectors, titleOf } = window.TarvelleQt;
       const roots = [...document.querySelectorAll('*')].map((e) => e.shadowRoot).filter(Boolean);
-      const all = roots.flatMap((root) => [...root.querySelectorAll('.qt-window')]);
-      const found = all.find((w) => w.querySelector('.window-name')?.textContent === t);
-      const icon = found?.querySelector('.title-bar img, .title-bar .image, .title-bar [style*="background-image"]');
+      const all = roots.flatMap((root) => [...root.querySelectorAll(Selectors.window)]);
+      const found = all.find((w) => titleOf(w) === t);
       return {
-        icon: icon ? (icon.src ?? getComputedStyle(icon).backgroundImage) : null,
-        message: [...(found?.querySelectorAll('.qt-window-a11y-container textarea') ?? [])].map((e) => ({
+        icon: found?.querySelector(Selectors.titleBarIcon)?.src ?? null,
+        message: [...(found?.querySelectorAll(`${Selectors.mirrors} textarea`) ?? [])].map((e) => ({
           text: e.value,
           rect: e.getBoundingClientRect().toJSON(),
         })),

@@ -59,7 +59,8 @@ def add_fullwidth_forms(face):
 
 
 def main(source, output):
-    face = TTFont(source)
+    # The face keeps its own date: the same sources make the same program.
+    face = TTFont(source, recalcTimestamp=False)
     add_fullwidth_forms(face)
     face.save(output)
 

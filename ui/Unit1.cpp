@@ -35,10 +35,10 @@ const QColor AboutLinkColour = Qt::darkBlue; // navy
 // What small text needs to stand out from the window.
 constexpr double LinkContrast = 4.5;
 
-// The windows' 8-point text, 11 pixels at 96 pixels per inch. Without an
-// Arial-metric face the desktop's sans is tried at smaller sizes, largest
-// first, until every caption fits its box.
-constexpr int FontPixels = 11;
+// The windows' 8-point text. Without an Arial-metric face the desktop's
+// sans is tried at smaller sizes, largest first, until every caption fits
+// its box.
+constexpr int FontPixels = WindowFontPixels;
 constexpr int SmallestFontPixels = 7;
 
 QLabel* Label(QWidget* parent, const char* name, QRect box, const QString& caption)

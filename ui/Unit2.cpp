@@ -27,7 +27,6 @@ constexpr double TitleContrast = 3.0;
 
 constexpr int TitlePixels = 21;
 constexpr int TextPixels = 13;
-constexpr int WindowFontPixels = 11;
 // Room kept between a text and the window's edge or the OK button.
 constexpr int Margin = 4;
 

@@ -2,8 +2,26 @@
 
 #include <QMessageBox>
 
+#include <exception>
+
+#include "Pictures.h"
 #include "QtPage.h"
 #include "ScreenReaderMirrors.h"
+
+namespace {
+
+// A box names no icon: Qt's page would show its own logo in the box's title
+// bar, where the desktop shows the program's. The error box that says the
+// pictures cannot be read keeps Qt's.
+void ShowProgramIcon(QMessageBox& box)
+{
+    try {
+        box.setWindowIcon(LightBulbIcon());
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
 
 // A page has no nested event loop to wait in: exec() would return at once
 // and take the box down with it. The box stays up on its own instead, and
@@ -15,6 +33,7 @@ void ShowModal(QMessageBox* box)
 {
     QtPage::KeepKeyboardFromBlockedWindows();
     box->setAttribute(Qt::WA_DeleteOnClose);
+    ShowProgramIcon(*box);
     KeepScreenReaderMirrors(*box);
     box->show();
 }

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QHash>
 #include <QInputMethod>
@@ -13,12 +14,23 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "ContextMenuPaste.h"
 #include "Ending.h"
+#include "WindowFont.h"
 #include "web/KeyboardLeavesWindows.h"
 #include "web/QtPage.h"
 #include "web/ScreenReaderFocus.h"
 
 namespace {
+
+// Whether `object` takes text from the keyboard and input methods: an
+// enabled edit that is not read-only.
+bool TakesText(QObject& object)
+{
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(&object, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
 
 // Qt's page keeps the keys for an edit in a hidden text field of its own,
 // which holds the browser's keyboard focus only while the input panel is
@@ -28,13 +40,27 @@ namespace {
 void ShowInputPanelIfTextIsTaken()
 {
     QObject* focus = QGuiApplication::focusObject();
-    if (!focus)
-        return;
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(focus, &query);
-    if (query.value(Qt::ImEnabled).toBool())
+    if (focus && TakesText(*focus))
         QGuiApplication::inputMethod()->show();
 }
+
+// Qt's page gives its hidden text field the browser's focus for any
+// control that has Qt's, and hands whatever the browser puts there (a
+// typed key, a paste, a drop, an input method's composition) to that
+// control as an input method's text, whether it takes text or not; a
+// read-only edit inserts it all the same. On the desktop no input method
+// speaks to a control that takes no text, and here none does either. The
+// keys themselves still reach the control, so a result is selected and
+// copied as on the desktop.
+class InputMethodOnlyWhereTextIsTaken : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::InputMethod && !TakesText(*watched);
+    }
+};
 
 // The page activates a window before it is shown, when none of its controls
 // can take the focus yet: Qt then moves the focus from the control the
@@ -109,6 +135,7 @@ void KeepKeysWithFocus()
 {
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, [] { ShowInputPanelIfTextIsTaken(); });
     qApp->installEventFilter(new FirstFocus(qApp));
+    qApp->installEventFilter(new InputMethodOnlyWhereTextIsTaken(qApp));
 }
 
 void NameMirrors()
@@ -116,6 +143,16 @@ void NameMirrors()
     auto* namer = new MirrorNamer(qApp);
     qApp->installEventFilter(namer);
     QAccessible::installActivationObserver(namer);
+}
+
+// Qt's page gives what names no face of its own, as the boxes and the
+// context menus, text of 16 pixels; a desktop gives it the system's small
+// size, which is the windows' own.
+void SizeTextAsTheWindows()
+{
+    QFont face = QApplication::font();
+    face.setPixelSize(WindowFontPixels);
+    QApplication::setFont(face);
 }
 
 } // namespace
@@ -131,8 +168,10 @@ void IntroduceToDesktop()
     const QDir faces(QStringLiteral(":/faces"));
     for (const QString& face : faces.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(faces.filePath(face));
+    SizeTextAsTheWindows();
     KeepKeysWithFocus();
     KeepAccessKeys();
+    OfferPasteInEditMenus();
     NameMirrors();
     EndWhenQtQuits();
     TellScreenReadersTheFocus();

@@ -42,8 +42,19 @@ foreach(engine chromium firefox webkit)
     LABELS browser
     TIMEOUT 1200)
 endforeach()
+# What the page takes from a user and how it draws it (input.test.js), per
+# engine as the page's own tests.
+foreach(engine chromium firefox webkit)
+  add_test(NAME input_in_${engine}
+           COMMAND ${TARVELLE_NODE} --test ${web_tests}/input.test.js)
+  set_tests_properties(input_in_${engine} PROPERTIES
+    ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    FIXTURES_REQUIRED web_test_packages
+    LABELS browser
+    TIMEOUT 600)
+endforeach()
 # WebKitGTK has no headless mode: its run starts an Xvfb of its own.
-set_property(TEST page_in_webkit APPEND PROPERTY LABELS display)
+set_property(TEST page_in_webkit input_in_webkit APPEND PROPERTY LABELS display)
 
 # The access keys on other keyboard layouts and on a Mac, and the page as a
 # screen reader meets it (access.test.js), in each engine.

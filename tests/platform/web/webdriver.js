@@ -19,6 +19,7 @@ const KeyCodes = {
   ArrowRight: '\uE014',
   ArrowDown: '\uE015',
   F4: '\uE034',
+  Insert: '\uE016',
   Space: ' ',
 };
 

@@ -40,8 +40,19 @@ foreach(engine chromium firefox webkit)
     LABELS browser
     TIMEOUT 1200)
 endforeach()
+# The page's releases as they reach a browser: a first visit, a new release
+# over the old, reloads while it loads (releases.test.js).
+foreach(engine chromium firefox webkit)
+  add_test(NAME page_releases_in_${engine}
+           COMMAND ${TARVELLE_NODE} --test ${web_tests}/releases.test.js)
+  set_tests_properties(page_releases_in_${engine} PROPERTIES
+    ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    FIXTURES_REQUIRED web_test_packages
+    LABELS browser
+    TIMEOUT 600)
+endforeach()
 # WebKitGTK has no headless mode: its run starts an Xvfb of its own.
-set_property(TEST page_in_webkit APPEND PROPERTY LABELS display)
+set_property(TEST page_in_webkit page_releases_in_webkit APPEND PROPERTY LABELS display)
 
 # Print results, in Chromium: the page printed as its print dialog would.
 set(TARVELLE_WEB_NODE_MODULES ${web_test_packages}/node_modules)

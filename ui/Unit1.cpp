@@ -20,6 +20,7 @@
 #include "AccessibleNames.h"
 #include "Contrast.h"
 #include "FirstLineValidator.h"
+#include "MainWindowGeometry.h"
 #include "Maker.h"
 #include "Placement.h"
 #include "ProgramVersion.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr QSize MainClientSize{461, 229};
-constexpr QPoint MainScreenPosition{237, 139};
 constexpr int TemperatureMaxLength = 8;
 const QColor AboutLinkColour = Qt::darkBlue; // navy
 // What small text needs to stand out from the window.

@@ -1,10 +1,9 @@
 #include "ScreenReaderMirrors.h"
 
-#include <QAccessible>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
+
+#include "QtPage.h"
 
 namespace {
 
@@ -17,15 +16,8 @@ void ShowMirrorsAgain(QWidget& window)
 {
     // The layer takes no note of them until the screen reader is switched
     // on, and then places every control it has.
-    if (!window.isVisible())
-        return;
-    QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    widgets.prepend(&window);
-    for (QWidget* widget : widgets)
-        if (widget->isVisible()) {
-            QAccessibleEvent shown(widget, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
-        }
+    if (window.isVisible())
+        QtPage::ShowToMirrors(window);
 }
 
 class MirrorPlacement final : public QObject {
@@ -53,16 +45,6 @@ private:
     QWidget& window_;
 };
 
-// The platform activates a window as it makes it, hidden or not: the
-// window that had the keyboard keeps it.
-void MakePlatformWindow(QWidget& window)
-{
-    QWindow* active = QGuiApplication::focusWindow();
-    window.winId();
-    if (active && QGuiApplication::focusWindow() != active)
-        active->requestActivate();
-}
-
 } // namespace
 
 void KeepScreenReaderMirrors(QWidget& window)
@@ -74,5 +56,5 @@ void KeepScreenReaderMirrors(QWidget& window)
     // window is first met in a shown one.
     auto* placement = new MirrorPlacement(window);
     QMetaObject::invokeMethod(
-        placement, [&window] { MakePlatformWindow(window); }, Qt::QueuedConnection);
+        placement, [&window] { QtPage::MakePlatformWindow(window); }, Qt::QueuedConnection);
 }

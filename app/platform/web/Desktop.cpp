@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "web/QtPage.h"
+
 namespace {
 
 // Qt's page keeps the keys for an edit in a hidden text field of its own,
@@ -82,7 +84,7 @@ public:
         QTimer::singleShot(0, this, [] {
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (window->isVisible())
-                    AnnounceNames(*window);
+                    QtPage::AnnounceNames(*window);
             ShowInputPanelIfTextIsTaken();
         });
     }
@@ -93,19 +95,8 @@ public:
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->isWindow())
-            QTimer::singleShot(0, widget, [widget] { AnnounceNames(*widget); });
+            QTimer::singleShot(0, widget, [widget] { QtPage::AnnounceNames(*widget); });
         return false;
-    }
-
-private:
-    static void AnnounceNames(QWidget& window)
-    {
-        for (QWidget* widget : window.findChildren<QWidget*>()) {
-            if (widget->accessibleName().isEmpty() || !widget->isVisible())
-                continue;
-            QAccessibleEvent named(widget, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
-        }
     }
 };
 

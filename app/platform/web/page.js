@@ -13,12 +13,11 @@
   // Where the main window's client area stands in page coordinates (its
   // position on the desktop, which Qt here gives the client area), its
   // size, and Qt's frame around it: the border, and the title bar above.
-  const MainWindowClient = { x: 237, y: 139, width: 461, height: 229 };
-  const Frame = { border: 4, titleBar: 22 };
+  const { MainWindowClient, Frame, Selectors } = TarvelleQt;
 
   // Qt's title bar in the window's face, every blank of the title kept.
   const TitleBarStyle = `
-    .title-bar .window-name {
+    ${Selectors.title} {
       font-family: "Tarvelle Title";
       font-size: 12px;
       white-space: pre;
@@ -90,7 +89,7 @@
       if (canvas.style.width !== width) canvas.style.width = width;
       if (canvas.style.height !== height) canvas.style.height = height;
     };
-    const fitAll = () => root.querySelectorAll('canvas').forEach(fit);
+    const fitAll = () => root.querySelectorAll(Selectors.canvas).forEach(fit);
     fitAll();
     new MutationObserver(fitAll).observe(root, {
       subtree: true,
@@ -114,11 +113,6 @@
     root.appendChild(style);
   }
 
-  // Qt's screen, whose windows live in a shadow root of their own.
-  function qtRoot() {
-    return screen.querySelector('#qt-shadow-container')?.shadowRoot ?? null;
-  }
-
   // The name a browser gives a control's mirror. Qt writes a control's
   // name as the text inside its mirror, where no browser reads it in an
   // <input>; an edit's mirror, once it has had the focus, holds its name in
@@ -133,7 +127,7 @@
   }
 
   function labelMirrors(root) {
-    for (const element of root.querySelectorAll('.qt-window-a11y-container input')) {
+    for (const element of root.querySelectorAll(Selectors.mirroredInput)) {
       const name = mirroredName(element);
       if (name && element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
     }
@@ -155,10 +149,10 @@
   // it, however the button was pressed.
   // Until it is pressed, Qt's button is the only one in a window's mirror.
   function offerScreenReader(root) {
-    const qtButtons = new Set(root.querySelectorAll('.qt-window-a11y-container > button'));
+    const qtButtons = new Set(root.querySelectorAll(Selectors.screenReaderSwitch));
     root.addEventListener('click', (event) => {
       if (qtButtons.has(event.target))
-        root.querySelector('.qt-window:not(.inactive) canvas')?.focus();
+        root.querySelector(Selectors.activeCanvas)?.focus();
     }, true);
     screenReaderButton.hidden = false;
     screenReaderButton.addEventListener('click', () => {
@@ -179,6 +173,15 @@
       say(`Tarvelle stopped: ${exit.text ?? 'an error in the program'}. Reload the page to start it again.`, true);
     else
       say('Tarvelle has ended. Reload the page to start it again.', true);
+  }
+
+  // The program runs, but in windows the page cannot find its way round: a
+  // build against another Qt's page. Reloading would not help.
+  function cannotDress(error) {
+    enter('stopped');
+    screen.hidden = true;
+    loading.hidden = false;
+    say(`Tarvelle cannot show its windows: ${error.message}.`, true);
   }
 
   async function start() {
@@ -215,13 +218,18 @@
       stopped({ crashed: true, text: error.message });
       return;
     }
-    const root = qtRoot();
-    if (root) {
-      styleTitleBars(root);
-      keepCanvasesSharp(root);
-      keepMirrorsLabelled(root);
-      offerScreenReader(root);
+    let root;
+    try {
+      root = TarvelleQt.root(screen);
+    } catch (error) {
+      console.error(error);
+      cannotDress(error);
+      return;
     }
+    styleTitleBars(root);
+    keepCanvasesSharp(root);
+    keepMirrorsLabelled(root);
+    offerScreenReader(root);
     enter('running');
   }
 

@@ -69,7 +69,7 @@ async function expectWholeTitles() {
     [...document.querySelectorAll('*')]
       .map((e) => e.shadowRoot)
       .filter(Boolean)
-      .flatMap((root) => [...root.querySelectorAll('.qt-window .window-name')])
+      .flatMap((root) => [...root.querySelectorAll(`${TarvelleQt.Selectors.window} ${TarvelleQt.Selectors.title}`)])
       .filter((title) => title.clientWidth > 0)
       .map((title) => ({ text: title.textContent, cut: title.scrollWidth > title.clientWidth })),
   );

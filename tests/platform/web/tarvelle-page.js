@@ -4,13 +4,15 @@
 // clipboard (Ctrl+A, Ctrl+C) or shows in its windows.
 
 // Installed into the page after each load; it only looks, except for the
-// clipboard record, which wraps the calls the program makes.
+// clipboard record, which wraps the calls the program makes. What it knows
+// of Qt's elements it takes from the page's own seam, TarvelleQt.
 function installProbe() {
   if (window.tarvelleProbe) return;
+  const { Selectors } = window.TarvelleQt;
   const qtRoots = () =>
     [...document.querySelectorAll('*')]
       .map((element) => element.shadowRoot)
-      .filter((root) => root && root.querySelector('.qt-window'));
+      .filter((root) => root && root.querySelector(Selectors.window));
   const shown = (element) => {
     for (let e = element; e && e.nodeType === 1; e = e.parentElement ?? e.getRootNode().host) {
       const style = getComputedStyle(e);
@@ -20,8 +22,9 @@ function installProbe() {
   };
   const windows = () =>
     qtRoots()
-      .flatMap((root) => [...root.querySelectorAll('.qt-window')])
+      .flatMap((root) => [...root.querySelectorAll(Selectors.window)])
       .filter(shown);
+  const titleOf = window.TarvelleQt.titleOf;
   const copied = [];
   const clipboard = navigator.clipboard;
   if (clipboard?.write) {
@@ -57,7 +60,7 @@ function installProbe() {
     printed,
     windows: () =>
       windows().map((w) => ({
-        title: w.querySelector('.window-name')?.textContent ?? '',
+        title: titleOf(w),
         rect: w.getBoundingClientRect().toJSON(),
       })),
     screenReaderButton: () =>
@@ -75,20 +78,20 @@ function installProbe() {
       return null;
     },
     boxTexts(title) {
-      const w = windows().find((e) => (e.querySelector('.window-name')?.textContent ?? '') === title);
+      const w = windows().find((e) => titleOf(e) === title);
       if (!w) return null;
-      return [...w.querySelectorAll('.qt-window-a11y-container *')]
+      return [...w.querySelectorAll(`${Selectors.mirrors} *`)]
         .map((e) => (e.tagName === 'TEXTAREA' ? e.value : e.tagName === 'BUTTON' ? `button ${e.textContent}` : ''))
         .filter(Boolean);
     },
     buttonIn(title, text) {
-      const w = windows().find((e) => (e.querySelector('.window-name')?.textContent ?? '') === title);
-      const button = w && [...w.querySelectorAll('.qt-window-a11y-container button')].find((b) => b.textContent === text);
+      const w = windows().find((e) => titleOf(e) === title);
+      const button = w && [...w.querySelectorAll(`${Selectors.mirrors} button`)].find((b) => b.textContent === text);
       return button ? button.getBoundingClientRect().toJSON() : null;
     },
     closeButton(title) {
-      const w = windows().find((e) => (e.querySelector('.window-name')?.textContent ?? '') === title);
-      const buttons = w ? [...w.querySelectorAll('.title-bar .action-button')].filter(shown) : [];
+      const w = windows().find((e) => titleOf(e) === title);
+      const buttons = w ? [...w.querySelectorAll(Selectors.titleBarButton)].filter(shown) : [];
       return buttons.length ? buttons[buttons.length - 1].getBoundingClientRect().toJSON() : null;
     },
     copied,

@@ -29,21 +29,24 @@ window.TarvelleProgram = (() => {
   // The program as the service worker keeps it, read here rather than asked
   // of the worker: Firefox reports a load cut short in the worker as the
   // worker's failure. The address names the file's contents, so any cache's
-  // copy is this one. Else from the server, and kept as it streams in for
-  // the worker, which would otherwise fetch it again to keep it.
+  // copy is this one; there is none before a worker runs the page. Else
+  // from the server, and kept for the worker once compiled (keep()), which
+  // would otherwise fetch it again: a fresh browser context may keep no
+  // copy of its own.
   async function fetchProgram(url) {
-    const kept = cacheable() ? await caches.match(url).catch(() => undefined) : undefined;
-    if (kept) return kept;
+    const kept = navigator.serviceWorker?.controller ? await caches.match(url).catch(() => undefined) : undefined;
+    if (kept) return { response: kept, keep: () => {} };
     const response = await fetch(url, { signal: leaving.signal });
-    if (!response.ok || !cacheable()) return response;
+    if (!response.ok || !cacheable()) return { response, keep: () => {} };
     const [forPage, forWorker] = response.body.tee();
     const headers = { 'Content-Type': response.headers.get('Content-Type') ?? 'application/octet-stream' };
-    caches
-      .open(body.dataset.cache)
-      .then((cache) => cache.put(url, new Response(endsWhenLeft(forWorker), { headers })))
-      // Cut short: the worker fetches it itself.
-      .catch(() => {});
-    return new Response(forPage, { headers });
+    const keep = () =>
+      caches
+        .open(body.dataset.cache)
+        .then((cache) => cache.put(url, new Response(forWorker, { headers })))
+        // Cut short: the worker fetches it itself.
+        .catch(() => {});
+    return { response: new Response(forPage, { headers }), keep };
   }
 
   // The stream, ending rather than failing once the page is left: a stream
@@ -107,7 +110,7 @@ window.TarvelleProgram = (() => {
     const { url, bytes } = packed
       ? { url: body.dataset.program, bytes: body.dataset.programBytes }
       : { url: body.dataset.plainProgram, bytes: body.dataset.plainProgramBytes };
-    const response = await fetchProgram(url);
+    const { response, keep } = await fetchProgram(url);
     if (!response.ok)
       throw new Error(`${url.split('?')[0]} could not be loaded (${response.status} ${response.statusText})`);
     const total = Number(bytes);
@@ -124,8 +127,11 @@ window.TarvelleProgram = (() => {
     const program = new Response(endsWhenLeft(packed ? await inflated(counted) : counted), {
       headers: { 'Content-Type': 'application/wasm' },
     });
-    if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(program);
-    return WebAssembly.compile(await program.arrayBuffer());
+    const module = await (WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(program)
+      : WebAssembly.compile(await program.arrayBuffer()));
+    keep();
+    return module;
   }
 
   return {

@@ -5,12 +5,15 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
+#include <qpa/qplatformwindow.h>
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
 
-static_assert(QT_VERSION == TARVELLE_QT_PAGE_VERSION,
-              "ui/web/QtPage.cpp rests on the page of the Qt that ui/web/QtPage.cmake names: check it against this "
-              "Qt's page, then name this one there");
+static_assert(
+    QT_VERSION == TARVELLE_QT_PAGE_VERSION,
+    "ui/web/QtPage.cpp rests on the page of the Qt that ui/web/QtPageVersion.cmake names: check it against this "
+    "Qt's page, then name this one there");
 
 namespace {
 
@@ -36,7 +39,21 @@ QList<QWidget*> VisibleControls(QWidget& window)
     return widgets;
 }
 
+void RefitWindows()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (QPlatformWindow* platform = window->handle()) {
+            // The same geometry: Qt's own setters would see no change and do
+            // nothing. The platform window redraws what it shows.
+            platform->setGeometry(window->geometry());
+            // The title bar's icon is a picture drawn for the ratio of then.
+            platform->setWindowIcon(window->icon());
+        }
+}
+
 } // namespace
+
+EMSCRIPTEN_BINDINGS(tarvelle_qt_page) { emscripten::function("tarvelleRefitWindows", &RefitWindows); }
 
 namespace QtPage {
 

@@ -7,7 +7,7 @@ class QWidget;
 // (its elements and their classes, and how its accessibility layer follows
 // the widgets) is here, and only here; the page's script has its
 // counterpart in app/platform/web/qt-page.js.in. Both were checked against
-// the Qt that ui/web/QtPage.cmake names, and the build stops on any other.
+// the Qt that ui/web/QtPageVersion.cmake names; the build stops on any other.
 namespace QtPage {
 
 // Keeps a click in a window that a modal box blocks from taking the
@@ -27,5 +27,11 @@ void AnnounceNames(QWidget& window);
 // that has it: once the screen reader is switched on, the layer reaches into
 // the platform window of every top-level window, shown or not.
 void MakePlatformWindow(QWidget& window);
+
+// The page's script calls `tarvelleRefitWindows()` on the program once it
+// has moved Qt's screen or the browser's zoom has changed: each window is
+// placed again on the screen as it now stands, its canvas and title bar's
+// icon drawn again for the device pixel ratio of now. Qt places a window's elements only
+// as its geometry changes, and sizes a canvas for the ratio of that moment.
 
 } // namespace QtPage

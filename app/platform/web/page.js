@@ -10,10 +10,7 @@
   const ProgramPath = '/tarvelle';
   const TitleFace = '12px "Tarvelle Title"';
 
-  // Where the main window's client area stands in page coordinates (its
-  // position on the desktop, which Qt here gives the client area), its
-  // size, and Qt's frame around it: the border, and the title bar above.
-  const { MainWindowClient, Frame, Selectors } = TarvelleQt;
+  const { Selectors } = TarvelleQt;
 
   // Qt's title bar in the window's face, every blank of the title kept.
   const TitleBarStyle = `
@@ -44,59 +41,6 @@
       loading.dataset.failed = '';
       progress.hidden = true;
     }
-  }
-
-  // Qt places a window in page coordinates, from the top-left of the body,
-  // and keeps it clear of its screen's edges. Moving the body's origin puts
-  // the main window, at its own position, in the middle of the viewport;
-  // the windows placed beside it keep their places to it. Done once, before
-  // Qt measures the screen: were the origin to move later, Qt would not
-  // move its windows with it.
-  function centreMainWindow() {
-    const frameWidth = MainWindowClient.width + 2 * Frame.border;
-    const frameHeight = MainWindowClient.height + Frame.titleBar + 2 * Frame.border;
-    const frameLeft = MainWindowClient.x - Frame.border;
-    const frameTop = MainWindowClient.y - Frame.titleBar - Frame.border;
-    const left = onDevicePixel((window.innerWidth - frameWidth) / 2 - frameLeft, MainWindowClient.x);
-    const top = onDevicePixel((window.innerHeight - frameHeight) / 2 - frameTop, MainWindowClient.y);
-    body.style.left = `${left}px`;
-    body.style.top = `${top}px`;
-  }
-
-  // The whole CSS pixel nearest `origin` at which a window's picture, `at`
-  // further on, starts on a whole device pixel: at a zoom of 150 % an even
-  // one, at 125 % every fourth. Off it, the browser blurs every pixel of it.
-  function onDevicePixel(origin, at) {
-    const ratio = window.devicePixelRatio || 1;
-    const whole = (x) => Math.abs((x + at) * ratio - Math.round((x + at) * ratio)) < 0.01;
-    const start = Math.round(origin);
-    for (let step = 0; step < 8; ++step) {
-      if (whole(start + step)) return start + step;
-      if (whole(start - step)) return start - step;
-    }
-    return start;
-  }
-
-  // A window's picture is as many device pixels as Qt makes it, which at a
-  // fractional zoom is its CSS size rounded up: shown at that CSS size, the
-  // browser would stretch it by a fraction of a pixel and blur it. Each
-  // canvas is given the CSS size of its own pixels, whenever Qt sizes it.
-  function keepCanvasesSharp(root) {
-    const fit = (canvas) => {
-      const ratio = window.devicePixelRatio || 1;
-      const width = `${canvas.width / ratio}px`;
-      const height = `${canvas.height / ratio}px`;
-      if (canvas.style.width !== width) canvas.style.width = width;
-      if (canvas.style.height !== height) canvas.style.height = height;
-    };
-    const fitAll = () => root.querySelectorAll(Selectors.canvas).forEach(fit);
-    fitAll();
-    new MutationObserver(fitAll).observe(root, {
-      subtree: true,
-      childList: true,
-      attributes: true,
-      attributeFilter: ['width', 'height', 'style'],
-    });
   }
 
   // The program's bytes on the progress bar as they arrive.
@@ -193,14 +137,15 @@
     }
     enter('loading');
     say('Tarvelle is loading\u2026');
-    centreMainWindow();
+    TarvellePlacement.centreBeforeStart();
     const module = TarvelleProgram.compile(showProgress);
+    let program;
     // The title bars are drawn once, as the windows are shown: their face
     // is there first.
     const face = document.fonts.load(TitleFace).catch(() => []);
     try {
       await Promise.all([module, face]);
-      await qtLoad({
+      program = await qtLoad({
         thisProgram: ProgramPath,
         preRun: [(instance) => instance.FS.writeFile(ProgramPath, '')],
         qt: {
@@ -227,7 +172,7 @@
       return;
     }
     styleTitleBars(root);
-    keepCanvasesSharp(root);
+    TarvellePlacement.keepWindowsInView(program, root, screen);
     keepMirrorsLabelled(root);
     offerScreenReader(root);
     enter('running');

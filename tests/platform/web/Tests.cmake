@@ -54,6 +54,32 @@ endforeach()
 # WebKitGTK has no headless mode: its run starts an Xvfb of its own.
 set_property(TEST page_in_webkit page_releases_in_webkit APPEND PROPERTY LABELS display)
 
+# Where the windows go as the zoom and the browser's size change after load,
+# and on phones and tablets by touch (layout.test.js).
+foreach(engine chromium firefox webkit)
+  add_test(NAME layout_in_${engine}
+           COMMAND ${TARVELLE_NODE} --test ${web_tests}/layout.test.js)
+  set_tests_properties(layout_in_${engine} PROPERTIES
+    ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    FIXTURES_REQUIRED web_test_packages
+    LABELS browser
+    TIMEOUT 600)
+endforeach()
+set_property(TEST layout_in_webkit APPEND PROPERTY LABELS display)
+
+# The configure step builds against the Qt the seam with Qt's page was
+# checked against, and stops with its message on any other.
+set(qt_page_check ${web_tests}/QtPageVersionCheck.cmake)
+add_test(NAME qt_page_version_accepted
+         COMMAND ${CMAKE_COMMAND} -DCHECK=${TARVELLE_QT_PAGE_VERSION_CHECK} -DFOUND=${TARVELLE_QT_PAGE_VERSION}
+                 -P ${qt_page_check})
+add_test(NAME qt_page_version_refuses_another_qt
+         COMMAND ${CMAKE_COMMAND} -DCHECK=${TARVELLE_QT_PAGE_VERSION_CHECK} -DFOUND=${TARVELLE_QT_PAGE_VERSION}.1
+                 -P ${qt_page_check})
+string(REPLACE "." "\\." qt_page_version_pattern ${TARVELLE_QT_PAGE_VERSION})
+set_tests_properties(qt_page_version_refuses_another_qt PROPERTIES
+  PASS_REGULAR_EXPRESSION "checked[ \n]+against[ \n]+Qt[ \n]+${qt_page_version_pattern},[ \n]+and[ \n]+this[ \n]+build[ \n]+finds[ \n]+Qt[ \n]+${qt_page_version_pattern}\\.1")
+
 # Print results, in Chromium: the page printed as its print dialog would.
 set(TARVELLE_WEB_NODE_MODULES ${web_test_packages}/node_modules)
 set(TARVELLE_WEB_NODE_MODULES_FIXTURE web_test_packages)

@@ -50,10 +50,14 @@ list(TRANSFORM page_sources REPLACE "^[^=]*=" "")
 # The program's files are the tarvelle target's, which the folder depends on.
 list(FILTER page_sources EXCLUDE REGEX "TARGET_FILE_DIR:tarvelle")
 set(page_stamp ${TARVELLE_PACKAGE_BINARY_DIR}/page.stamp)
+# The page also carries the program packed (StagePage.cmake), for servers
+# that compress nothing.
+find_program(TARVELLE_GZIP gzip REQUIRED)
 add_custom_command(
   OUTPUT ${page_stamp}
   COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${TARVELLE_PAGE_DIR} -DFILE_LIST=${page_list} -DPAGE_SHELL=${page_shell}
-          -DWORKER=${page_worker} -DVERSION=${PROJECT_VERSION} "-DSUMMARY=${TARVELLE_SUMMARY}" -P ${TARVELLE_WEB_PACKAGING_DIR}/StagePage.cmake
+          -DWORKER=${page_worker} -DVERSION=${PROJECT_VERSION} "-DSUMMARY=${TARVELLE_SUMMARY}" -DGZIP=${TARVELLE_GZIP}
+          -P ${TARVELLE_WEB_PACKAGING_DIR}/StagePage.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${page_stamp}
   DEPENDS ${page_sources} ${page_list} ${page_shell} ${page_worker} ${TARVELLE_WEB_PACKAGING_DIR}/StagePage.cmake
           tarvelle tarvelle_page_parts

@@ -1,9 +1,9 @@
-// Starts Tarvelle in its page: fetches the program with a progress bar,
-// hands it to Qt's loader, and fits the page around the windows Qt draws.
+// Starts Tarvelle in its page: compiles the program (program.js) with a
+// progress bar, hands it to Qt's loader, and fits the page around the
+// windows Qt draws.
 'use strict';
 
 (() => {
-  const ProgramFile = 'tarvelle.wasm';
   // The program's own file name, which its error box shows as its caption
   // as on the desktop. Qt reads it from argv[0], and only as a file that
   // exists.
@@ -48,30 +48,11 @@
     }
   }
 
-  // The program as a compiled module, its bytes counted on the progress bar
-  // as they arrive. A server may send them compressed, so the count is held
-  // against the program's own size, which the page names.
-  async function compileProgram() {
-    const response = await fetch(ProgramFile);
-    if (!response.ok)
-      throw new Error(`${ProgramFile} could not be loaded (${response.status} ${response.statusText})`);
-    const total = Number(body.dataset.programBytes);
+  // The program's bytes on the progress bar as they arrive.
+  function showProgress(received, total) {
     progress.max = total;
+    progress.value = Math.min(received, total);
     progress.hidden = false;
-    let received = 0;
-    const counter = new TransformStream({
-      transform(chunk, controller) {
-        received += chunk.byteLength;
-        progress.value = Math.min(received, total);
-        controller.enqueue(chunk);
-      },
-    });
-    const counted = new Response(response.body.pipeThrough(counter), {
-      headers: { 'Content-Type': 'application/wasm' },
-    });
-    if (WebAssembly.compileStreaming)
-      return WebAssembly.compileStreaming(counted);
-    return WebAssembly.compile(await counted.arrayBuffer());
   }
 
   // Qt's title bars take their face from a style sheet in Qt's shadow root.
@@ -202,13 +183,6 @@
     say(`Tarvelle cannot show its windows: ${error.message}.`, true);
   }
 
-  // Once the page has started, a service worker keeps its files, so that
-  // it starts again with no network.
-  function keepForOffline() {
-    if ('serviceWorker' in navigator)
-      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Tarvelle works online only:', error));
-  }
-
   async function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
       enter('unsupported');
@@ -227,7 +201,7 @@
     enter('loading');
     say('Tarvelle is loading\u2026');
     TarvellePlacement.centreBeforeStart();
-    const module = compileProgram();
+    const module = TarvelleProgram.compile(showProgress);
     let program;
     // The title bars are drawn once, as the windows are shown: their face
     // is there first.
@@ -246,6 +220,8 @@
         },
       });
     } catch (error) {
+      // A page left while it loads has no one to tell.
+      if (TarvelleProgram.left) return;
       console.error(error);
       stopped({ crashed: true, text: error.message });
       return;
@@ -263,7 +239,6 @@
     keepMirrorsLabelled(root);
     offerScreenReader(root);
     enter('running');
-    keepForOffline();
   }
 
   start();

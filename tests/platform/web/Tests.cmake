@@ -33,53 +33,35 @@ cmake_path(GET TARVELLE_WEB_PAGE FILENAME page_file)
 
 set(page_test_environment
     "TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-foreach(engine chromium firefox webkit)
-  add_test(NAME page_in_${engine}
-           COMMAND ${TARVELLE_NODE} --test ${web_tests}/page.test.js)
-  set_tests_properties(page_in_${engine} PROPERTIES
-    ENVIRONMENT "TARVELLE_BROWSER=${engine};${page_test_environment}"
-    FIXTURES_REQUIRED web_test_packages
-    LABELS browser
-    TIMEOUT 1200)
-endforeach()
-# What the page takes from a user and how it draws it (input.test.js), per
-# engine as the page's own tests.
-foreach(engine chromium firefox webkit)
-  add_test(NAME input_in_${engine}
-           COMMAND ${TARVELLE_NODE} --test ${web_tests}/input.test.js)
-  set_tests_properties(input_in_${engine} PROPERTIES
-    ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    FIXTURES_REQUIRED web_test_packages
-    LABELS browser
-    TIMEOUT 600)
-endforeach()
-# WebKitGTK has no headless mode: its run starts an Xvfb of its own.
-set_property(TEST page_in_webkit input_in_webkit APPEND PROPERTY LABELS display)
+# One of the page's test files (tests/platform/web/FILE) run in each engine,
+# as NAME_in_ENGINE, with the page's environment and any more variables
+# given after TIMEOUT. WebKitGTK has no headless mode: its run starts an
+# Xvfb of its own.
+function(add_page_tests name file timeout)
+  set(environment ${page_test_environment} ${ARGN})
+  foreach(engine chromium firefox webkit)
+    add_test(NAME ${name}_in_${engine} COMMAND ${TARVELLE_NODE} --test ${web_tests}/${file})
+    set_tests_properties(${name}_in_${engine} PROPERTIES
+      ENVIRONMENT "TARVELLE_BROWSER=${engine};${environment}"
+      FIXTURES_REQUIRED web_test_packages
+      LABELS browser
+      TIMEOUT ${timeout})
+  endforeach()
+  set_property(TEST ${name}_in_webkit APPEND PROPERTY LABELS display)
+endfunction()
 
+add_page_tests(page page.test.js 1200)
+# What the page takes from a user and how it draws it.
+add_page_tests(input input.test.js 600)
 # The access keys on other keyboard layouts and on a Mac, and the page as a
-# screen reader meets it (access.test.js), in each engine.
-foreach(engine chromium firefox webkit)
-  add_test(NAME access_in_${engine} COMMAND ${TARVELLE_NODE} --test ${web_tests}/access.test.js)
-  set_tests_properties(access_in_${engine} PROPERTIES
-    ENVIRONMENT "TARVELLE_BROWSER=${engine};${page_test_environment}"
-    FIXTURES_REQUIRED web_test_packages
-    LABELS browser
-    TIMEOUT 600)
-endforeach()
-set_property(TEST access_in_webkit APPEND PROPERTY LABELS display)
-
+# screen reader meets it.
+add_page_tests(access access.test.js 600)
+# The page's releases as they reach a browser: a first visit, a new release
+# over the old, reloads while it loads.
+add_page_tests(page_releases releases.test.js 600)
 # Where the windows go as the zoom and the browser's size change after load,
-# and on phones and tablets by touch (layout.test.js).
-foreach(engine chromium firefox webkit)
-  add_test(NAME layout_in_${engine}
-           COMMAND ${TARVELLE_NODE} --test ${web_tests}/layout.test.js)
-  set_tests_properties(layout_in_${engine} PROPERTIES
-    ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    FIXTURES_REQUIRED web_test_packages
-    LABELS browser
-    TIMEOUT 600)
-endforeach()
-set_property(TEST layout_in_webkit APPEND PROPERTY LABELS display)
+# and on phones and tablets by touch.
+add_page_tests(layout layout.test.js 600)
 
 # The configure step builds against the Qt the seam with Qt's page was
 # checked against, and stops with its message on any other.
@@ -102,13 +84,6 @@ include(${web_tests}/PrintTests.cmake)
 # The browser's own print, the end of the program and its new start, and a
 # page that may not compile WebAssembly, in each engine.
 find_program(TARVELLE_pdfimages pdfimages NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-foreach(engine chromium firefox webkit)
-  add_test(NAME page_print_end_in_${engine}
-           COMMAND ${TARVELLE_NODE} --test ${web_tests}/print-and-end.test.js)
-  set_tests_properties(page_print_end_in_${engine} PROPERTIES
-    ENVIRONMENT "TARVELLE_BROWSER=${engine};TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR};TARVELLE_EXPECTED_REPORT=${CMAKE_CURRENT_BINARY_DIR}/report-0-to-100.txt;TARVELLE_PDFTOTEXT=${TARVELLE_pdftotext};TARVELLE_PDFIMAGES=${TARVELLE_pdfimages}"
-    FIXTURES_REQUIRED web_test_packages
-    LABELS browser
-    TIMEOUT 600)
-endforeach()
-set_property(TEST page_print_end_in_webkit APPEND PROPERTY LABELS display)
+add_page_tests(page_print_end print-and-end.test.js 600
+               TARVELLE_EXPECTED_REPORT=${CMAKE_CURRENT_BINARY_DIR}/report-0-to-100.txt
+               TARVELLE_PDFTOTEXT=${TARVELLE_pdftotext} TARVELLE_PDFIMAGES=${TARVELLE_pdfimages})

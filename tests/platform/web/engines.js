@@ -350,3 +350,22 @@ export async function emulateMac(tab) {
     );
   return null;
 }
+
+// The page's uncaught errors and the errors it logs, gathered as they come
+// in a tab that puppeteer drives; null where the engine tells a test none.
+export function watchFaults(tab) {
+  if (!tab.page) return null;
+  const faults = [];
+  tab.page.on('pageerror', (error) => faults.push(error.message));
+  tab.page.on('console', (message) => {
+    if (message.type() !== 'error') return;
+    const at = faults.push(message.text()) - 1;
+    // An object logged is named by its text where the page still has it.
+    Promise.all(message.args().map((arg) => arg.evaluate((value) => String(value))))
+      .then((texts) => {
+        faults[at] = `${faults[at]}: ${texts.join(' ')}`;
+      })
+      .catch(() => {});
+  });
+  return faults;
+}

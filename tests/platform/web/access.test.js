@@ -9,10 +9,10 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { Readings, Warnings, outcome, shownText } from './desktop-facts.js';
-import { emulateMac, launch } from './engines.js';
+import { emulateMac } from './engines.js';
 import { decodePng } from './pictures.js';
-import { startStaticServer } from './static-server.js';
-import { TarvellePage, WindowPatience } from './tarvelle-page.js';
+import { WindowPatience } from './tarvelle-page.js';
+import { closeServedPage, openServedPage } from './served-page.js';
 
 const engine = process.env.TARVELLE_BROWSER;
 
@@ -21,15 +21,11 @@ let tab;
 let page;
 
 before(async () => {
-  server = await startStaticServer(process.env.TARVELLE_PAGE_ROOT);
-  tab = await launch(engine);
-  await tab.grantClipboard(server.origin);
-  page = new TarvellePage(tab, `${server.origin}/${process.env.TARVELLE_PAGE}`);
+  ({ server, tab, page } = await openServedPage());
 });
 
 after(async () => {
-  await tab?.close();
-  await server?.close();
+  await closeServedPage({ tab, server });
 });
 
 async function freshPage() {

@@ -8,29 +8,22 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { Edits, Readings, Warnings, outcome, shownText } from './desktop-facts.js';
-import { launch } from './engines.js';
 import { decodePng, findEnlarged, readXpm } from './pictures.js';
-import { startStaticServer } from './static-server.js';
-import { TarvellePage, WindowPatience } from './tarvelle-page.js';
+import { WindowPatience } from './tarvelle-page.js';
+import { closeServedPage, openServedPage } from './served-page.js';
 
 const engine = process.env.TARVELLE_BROWSER;
-const pageRoot = process.env.TARVELLE_PAGE_ROOT;
-const pageFile = process.env.TARVELLE_PAGE;
 
 let server;
 let tab;
 let page;
 
 before(async () => {
-  server = await startStaticServer(pageRoot);
-  tab = await launch(engine);
-  await tab.grantClipboard(server.origin);
-  page = new TarvellePage(tab, `${server.origin}/${pageFile}`);
+  ({ server, tab, page } = await openServedPage());
 });
 
 after(async () => {
-  await tab?.close();
-  await server?.close();
+  await closeServedPage({ tab, server });
 });
 
 // Each case starts from the page as loaded, the screen reader's mirrors on

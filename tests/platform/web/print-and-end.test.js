@@ -15,9 +15,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { outcome, shownText } from './desktop-facts.js';
-import { launch } from './engines.js';
 import { startStaticServer } from './static-server.js';
-import { TarvellePage } from './tarvelle-page.js';
+import { closeServedPage, openServedPage } from './served-page.js';
 
 const engine = process.env.TARVELLE_BROWSER;
 const pageRoot = process.env.TARVELLE_PAGE_ROOT;
@@ -42,15 +41,11 @@ let workFolder;
 
 before(async () => {
   workFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvelle-print-end-'));
-  server = await startStaticServer(pageRoot);
-  tab = await launch(engine);
-  await tab.grantClipboard(server.origin);
-  page = new TarvellePage(tab, `${server.origin}/${pageFile}`);
+  ({ server, tab, page } = await openServedPage());
 });
 
 after(async () => {
-  await tab?.close();
-  await server?.close();
+  await closeServedPage({ tab, server });
   if (workFolder) fs.rmSync(workFolder, { recursive: true, force: true });
 });
 

@@ -49,8 +49,7 @@ protected:
             break;
         case QEvent::Hide:
             if (watched == &window_ && kept_)
-                QMetaObject::invokeMethod(
-                    this, [this] { LetPlatformWindowGo(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, [this] { LetPlatformWindowGo(); }, Qt::QueuedConnection);
             break;
         default: break;
         }

@@ -1,8 +1,9 @@
 # What names and dates Tarvelle wherever it is built, packaged or checked,
 # each set here alone: the application id, and the releases the AppStream
 # metainfo lists (cmake/Releases.cmake), whose newest one dates the About
-# window, the manual page, the version resource and every packaged file, and
-# whose year is the copyright notice's. The metainfo must list them newest
+# window, the manual page, the version resource and every file of the zips
+# (a Debian package's files are dated at its build, debian-release.cmake),
+# and whose year is the copyright notice's. The metainfo must list them newest
 # first, or this stops. The metainfo also holds who makes Tarvelle, how
 # to reach them, its home page and its one-line summary; the browsers the
 # page is made for are named here. The files that carry a fact before any

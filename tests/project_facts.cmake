@@ -17,9 +17,9 @@ set(copies
     "debian/control|Description: ${TARVELLE_SYNOPSIS}"
     "debian/copyright|Upstream-Contact: ${TARVELLE_MAINTAINER} <${TARVELLE_CONTACT}>"
     "debian/copyright|Source: ${TARVELLE_HOMEPAGE}"
-    "debian/copyright|Copyright: 2026 ${TARVELLE_MAINTAINER}"
+    "debian/copyright|Copyright: ${TARVELLE_RELEASE_YEAR} ${TARVELLE_MAINTAINER}"
     "debian/tests/smoke|${TARVELLE_SYNOPSIS}"
-    "LICENSE|Copyright (c) 2026 ${TARVELLE_MAINTAINER}"
+    "LICENSE|Copyright (c) ${TARVELLE_RELEASE_YEAR} ${TARVELLE_MAINTAINER}"
     "README.md|${TARVELLE_BROWSER_LIST}"
     "docs/web.md|${TARVELLE_BROWSER_LIST}"
     "app/platform/web/page.js|${TARVELLE_BROWSER_LIST}")

@@ -1,4 +1,5 @@
 #include "ContextMenuPaste.h"
+#include "TakesText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,13 +25,11 @@ namespace {
 // The edit whose Paste waits for the browser's answer.
 QPointer<QLineEdit> waitingEdit;
 
-bool TakesPaste(const QLineEdit& edit) { return edit.isEnabled() && !edit.isReadOnly(); }
-
 // The paste itself is the edit's own, as Ctrl+V's: the same rules for
 // line ends, control characters and the edit's length.
 void PasteInto(QLineEdit* edit)
 {
-    if (edit && TakesPaste(*edit))
+    if (edit && TakesText(*edit))
         edit->paste();
 }
 
@@ -76,7 +75,7 @@ public:
         if (event->type() != QEvent::ContextMenu)
             return false;
         auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (!edit || !TakesPaste(*edit))
+        if (!edit || !TakesText(*edit))
             return false;
         ShowMenu(*edit, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;

@@ -11,26 +11,17 @@
 #include <QInputMethod>
 #include <QPointer>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 
 #include "ContextMenuPaste.h"
 #include "Ending.h"
+#include "TakesText.h"
 #include "WindowFont.h"
 #include "web/KeyboardLeavesWindows.h"
 #include "web/QtPage.h"
 #include "web/ScreenReaderFocus.h"
 
 namespace {
-
-// Whether `object` takes text from the keyboard and input methods: an
-// enabled edit that is not read-only.
-bool TakesText(QObject& object)
-{
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(&object, &query);
-    return query.value(Qt::ImEnabled).toBool();
-}
 
 // Qt's page keeps the keys for an edit in a hidden text field of its own,
 // which holds the browser's keyboard focus only while the input panel is

@@ -3,20 +3,27 @@
 # the scripts. Sourced, not run; needs $root, the tree.
 debian_releases_table="$root/packaging/linux/debian-releases.tsv"
 
+# The table's rows read by awk with its columns named: the program given
+# (after the table's own options) sees a row's value of a column as
+# $(at["COLUMN"]).
+read_releases() {
+  local program=$1
+  shift
+  awk -F '\t' "$@" '
+    /^#/ { next }
+    !named { for (i = 1; i <= NF; i++) at[$i] = i; named = 1; next }
+    '"$program" "$debian_releases_table"
+}
+
 # The rows' values in one column (release, codename, policy, fonts, windows,
 # web), in the table's order; with a release, that release's alone.
 release_column() {
-  awk -F '\t' -v column="$1" -v release="${2:-}" '
-    /^#/ { next }
-    !named { for (i = 1; i <= NF; i++) index_of[$i] = i; named = 1; next }
-    release == "" || $1 == release { print $index_of[column] }' "$debian_releases_table"
+  read_releases 'release == "" || $1 == release { print $(at[column]) }' -v column="$1" -v release="${2:-}"
 }
 
 # The release whose column (windows, web) says yes.
 release_that_builds() {
-  release_column release | while read -r release; do
-    [ "$(release_column "$1" "$release")" != yes ] || echo "$release"
-  done
+  read_releases '$(at[column]) == "yes" { print $1 }' -v column="$1"
 }
 
 # The release of the machine it runs on.

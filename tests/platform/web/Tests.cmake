@@ -35,12 +35,13 @@ set(page_test_environment
     "TARVELLE_PAGE_ROOT=${page_root};TARVELLE_PAGE=${page_file};TARVELLE_NODE_MODULES=${web_test_packages};TARVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 # One of the page's test files (tests/platform/web/FILE) run in each engine,
 # as NAME_in_ENGINE, with the page's environment and any more variables
-# given after TIMEOUT. WebKitGTK has no headless mode: its run starts an
-# Xvfb of its own.
+# given after TIMEOUT, run again once where the browser's page process
+# crashed (run-page-tests.js). WebKitGTK has no headless mode: its run
+# starts an Xvfb of its own.
 function(add_page_tests name file timeout)
   set(environment ${page_test_environment} ${ARGN})
   foreach(engine chromium firefox webkit)
-    add_test(NAME ${name}_in_${engine} COMMAND ${TARVELLE_NODE} --test ${web_tests}/${file})
+    add_test(NAME ${name}_in_${engine} COMMAND ${TARVELLE_NODE} ${web_tests}/run-page-tests.js ${web_tests}/${file})
     set_tests_properties(${name}_in_${engine} PROPERTIES
       ENVIRONMENT "TARVELLE_BROWSER=${engine};${environment}"
       FIXTURES_REQUIRED web_test_packages

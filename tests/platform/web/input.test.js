@@ -241,16 +241,21 @@ describe(`the results in ${engine} take no text`, () => {
   });
 });
 
+// The pixels of `rect` in a screenshot, row by row.
+function regionPixels(shot, rect) {
+  const pixels = [];
+  for (let y = Math.ceil(rect.y); y < Math.floor(rect.y + rect.height); ++y)
+    for (let x = Math.ceil(rect.x); x < Math.floor(rect.x + rect.width); ++x) pixels.push(shot.pixel(x, y));
+  return pixels;
+}
+
 // The pixels of an edit's inside, its frame left out, as a screenshot
 // shows them.
 async function editPixels(name) {
   const rect = await tab.evaluate((n) => window.tarvelleProbe.control('Form1', n).getBoundingClientRect().toJSON(), name);
-  const shot = decodePng(await tab.screenshot());
   const frame = 2;
-  const pixels = [];
-  for (let y = Math.ceil(rect.y) + frame; y < Math.floor(rect.y + rect.height) - frame; ++y)
-    for (let x = Math.ceil(rect.x) + frame; x < Math.floor(rect.x + rect.width) - frame; ++x) pixels.push(shot.pixel(x, y));
-  return pixels;
+  const inside = { x: rect.x + frame, y: rect.y + frame, width: rect.width - 2 * frame, height: rect.height - 2 * frame };
+  return regionPixels(decodePng(await tab.screenshot()), inside);
 }
 
 const differing = (a, b) => a.filter((pixel, i) => pixel !== b[i]).length;
@@ -325,8 +330,7 @@ describe(`what is typed into an edit in ${engine} is drawn`, () => {
 
 // The height of the tallest run of screen rows in `rect` that hold ink:
 // of a line of text, from its highest ascender to its lowest descender.
-async function tallestInk(rect) {
-  const shot = decodePng(await tab.screenshot());
+function tallestInkIn(shot, rect) {
   const dark = (pixel) => ((pixel >> 16) & 255) + ((pixel >> 8) & 255) + (pixel & 255) < 3 * 110;
   let tallest = 0;
   let run = 0;
@@ -337,6 +341,21 @@ async function tallestInk(rect) {
     tallest = Math.max(tallest, run);
   }
   return tallest;
+}
+
+// The tallest ink in the place `placeOf` gives, once that place and what
+// is drawn there hold still between two screenshots: a box is placed and
+// painted a frame or more after it is shown, and on a busy machine the
+// first screenshot can catch it on its way.
+async function tallestInk(placeOf) {
+  let before = null;
+  for (const deadline = Date.now() + WindowPatience; ; ) {
+    const rect = await placeOf();
+    const shot = decodePng(await tab.screenshot());
+    const seen = JSON.stringify({ rect, pixels: regionPixels(shot, rect) });
+    if (seen === before || Date.now() > deadline) return tallestInkIn(shot, rect);
+    before = seen;
+  }
 }
 
 // A line of the window's 11-pixel text is about 11 rows of ink from its
@@ -392,9 +411,9 @@ describe(`the boxes and the context menu in ${engine} are the window's`, () => {
   it("writes a warning's text in the window's size", async () => {
     const { box } = await warning();
     try {
-      const message = (await windowOf(box)).message.find((m) => m.text === Warnings.invalidTmin);
-      assert.ok(message, 'the warning shows no message');
-      assertWindowSized(await tallestInk(message.rect), 'the warning');
+      const messageOf = async () => (await windowOf(box)).message.find((m) => m.text === Warnings.invalidTmin);
+      assert.ok(await messageOf(), 'the warning shows no message');
+      assertWindowSized(await tallestInk(async () => (await messageOf()).rect), 'the warning');
     } finally {
       await page.press('Enter');
       await page.waitForWindow(box, false);
@@ -419,7 +438,7 @@ describe(`the boxes and the context menu in ${engine} are the window's`, () => {
     const menu = await openMenu('Tmin', { selected: true });
     const frame = 3;
     const inside = { x: menu.x + frame, y: menu.y + frame, width: menu.width - 2 * frame, height: menu.height - 2 * frame };
-    const ink = await tallestInk(inside);
+    const ink = await tallestInk(async () => inside);
     await page.press('Escape');
     assertWindowSized(ink, 'the context menu');
   });

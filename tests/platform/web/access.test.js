@@ -85,18 +85,7 @@ async function sendKey({ code, key, held = [] }) {
 
 // What the edit holds, copied with the system's own keys for select all
 // and copy: Ctrl on Linux, Cmd on a Mac.
-async function copiedText(name, modifier) {
-  const before = await tab.evaluate(() => window.tarvelleProbe.copied.length);
-  await page.click(name);
-  await page.press('a', [modifier]);
-  await page.press('c', [modifier]);
-  for (const deadline = Date.now() + WindowPatience; ; ) {
-    const copied = await tab.evaluate(() => window.tarvelleProbe.copied);
-    if (copied.length > before) return copied.at(-1);
-    if (Date.now() > deadline) return '';
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
+const copiedText = (name, modifier) => page.textOf(name, modifier);
 
 // The pixels of the Calculate button, whose caption underlines its C.
 async function calculateButtonPixels() {

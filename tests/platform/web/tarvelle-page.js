@@ -105,6 +105,9 @@ const settle = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // the next frame; the load itself may take much longer on a busy machine.
 const Patience = 30000;
 export const WindowPatience = 5000;
+// How many frames the page draws, after the keys that copy, before a copy
+// that has not come is taken to be none.
+const FramesForACopy = 10;
 
 export class TarvellePage {
   constructor(tab, url) {
@@ -202,20 +205,21 @@ export class TarvellePage {
     if (text) await this.type(text);
   }
 
-  // What the edit holds, as the program copies it.
-  async textOf(name) {
+  // What the edit holds, as the program copies it with `modifier`+A and
+  // `modifier`+C (Ctrl, or Cmd on a Mac).
+  async textOf(name, modifier = 'Control') {
     const before = await this.tab.evaluate(() => window.tarvelleProbe.copied.length);
     await this.click(name);
-    await this.press('a', ['Control']);
-    await this.press('c', ['Control']);
-    const deadline = Date.now() + Patience / 10;
-    for (;;) {
-      const copied = await this.tab.evaluate(() => window.tarvelleProbe.copied);
-      if (copied.length > before) return copied[copied.length - 1];
-      // An empty edit copies nothing.
-      if (Date.now() > deadline) return '';
-      await settle(50);
-    }
+    await this.press('a', [modifier]);
+    await this.press('c', [modifier]);
+    // An empty edit copies nothing: the copy of a text is written as the
+    // keys are handled, and has come when the page has drawn some frames
+    // more, frames that slow down with the machine as its copying does.
+    const copied = await this.tab.evaluate(async (frames) => {
+      for (let i = 0; i < frames; ++i) await new Promise((resolve) => requestAnimationFrame(resolve));
+      return window.tarvelleProbe.copied;
+    }, FramesForACopy);
+    return copied.length > before ? copied[copied.length - 1] : '';
   }
 
   // Waits for a second window: a box or the About window.

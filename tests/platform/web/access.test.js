@@ -80,7 +80,7 @@ async function sendKey({ code, key, held = [] }) {
       held.includes('meta'),
     );
   }
-  await new Promise((resolve) => setTimeout(resolve, 50));
+  await page.drawn();
 }
 
 // What the edit holds, copied with the system's own keys for select all
@@ -118,7 +118,8 @@ describe(`the access keys in ${engine} on any keyboard layout`, () => {
   for (const { what, keys, circuit } of AccessKeyCases)
     it(`Alt+${what}, the key named by its place, not its text`, async () => {
       for (const [code] of keys) await sendKey({ code, key: OtherLayouts[code], held: ['alt'] });
-      assert.equal(await copiedText('Tmin', 'Control'), expectedText(circuit, 'Tmin'));
+      const tmin = expectedText(circuit, 'Tmin');
+      assert.equal(await page.textAfterAccessKeys('Tmin', tmin), tmin);
       assert.equal(await copiedText('Rgain', 'Control'), expectedText(circuit, 'Rgain'));
     });
 
@@ -215,7 +216,8 @@ describe(`the page in ${engine} for a screen reader`, () => {
     await page.press('Enter');
     await page.waitFor(() => Boolean(window.tarvelleProbe.control('Form1', 'Tmin')), 'mirrored its controls');
     await page.press('c', ['Alt']);
-    assert.equal(await page.textOf('Pt100_max'), expectedText('3L', 'Pt100_max'));
+    const expected = expectedText('3L', 'Pt100_max');
+    assert.equal(await page.textAfterAccessKeys('Pt100_max', expected), expected);
   });
 
   const dialogs = [
@@ -366,7 +368,8 @@ describe(`the access keys in ${engine} on a Mac`, () => {
     it(`Option+${what}`, async (t) => {
       if (skipped(t)) return;
       for (const [code] of keys) await option(code);
-      assert.equal(await copiedText('Tmin', 'Meta'), expectedText(circuit, 'Tmin'));
+      const tmin = expectedText(circuit, 'Tmin');
+      assert.equal(await page.textAfterAccessKeys('Tmin', tmin, 'Meta'), tmin);
       assert.equal(await copiedText('Rgain', 'Meta'), expectedText(circuit, 'Rgain'));
     });
 

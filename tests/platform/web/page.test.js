@@ -118,7 +118,8 @@ describe(`the page in ${engine}`, () => {
     await page.open();
     await page.enableScreenReader();
     await page.press('c', ['Alt']);
-    assert.equal(await page.textOf('Pt100_max'), expectedText('3L', 'Pt100_max'));
+    const expected = expectedText('3L', 'Pt100_max');
+    assert.equal(await page.textAfterAccessKeys('Pt100_max', expected), expected);
   });
 
   describe('Tab moves in the desktop order', () => {
@@ -190,7 +191,8 @@ describe(`the page in ${engine}`, () => {
     for (const { keys, circuit, what } of cases)
       it(what, async () => {
         for (const key of keys) await page.press(key, ['Alt']);
-        assert.equal(await page.textOf('Tmin'), expectedText(circuit, 'Tmin'));
+        const tmin = expectedText(circuit, 'Tmin');
+        assert.equal(await page.textAfterAccessKeys('Tmin', tmin), tmin);
         assert.equal(await page.textOf('Rgain'), expectedText(circuit, 'Rgain'));
       });
 
@@ -300,7 +302,8 @@ describe(`the page in ${engine}`, () => {
         await page.waitForWindow(about.title, false);
         assert.equal(await page.textOf('Pt100_min'), '', 'the main window took input while About was shown');
         await page.press('c', ['Alt']);
-        assert.equal(await page.textOf('Pt100_max'), expectedText('3L', 'Pt100_max'));
+        const expected = expectedText('3L', 'Pt100_max');
+        assert.equal(await page.textAfterAccessKeys('Pt100_max', expected), expected);
       });
   });
 

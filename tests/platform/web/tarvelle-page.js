@@ -150,6 +150,12 @@ export class TarvellePage {
     await this.tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   }
 
+  // Waits for the frame that shows what the last input changed: the page
+  // draws it on the next frame, before a callback asked for after the input.
+  drawn() {
+    return this.tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
+  }
+
   windows() {
     return this.tab.evaluate(() => window.tarvelleProbe.windows());
   }
@@ -184,17 +190,17 @@ export class TarvellePage {
   async click(name, form = 'Form1') {
     const { x, y } = await this.centreOf(name, form);
     await this.tab.click(x, y);
-    await settle(50);
+    await this.drawn();
   }
 
   async press(key, modifiers = []) {
     await this.tab.press(key, modifiers);
-    await settle(50);
+    await this.drawn();
   }
 
   async type(text) {
     await this.tab.type(text);
-    await settle(50);
+    await this.drawn();
   }
 
   // Types `text` over an edit's whole text, as after tabbing into it.
@@ -220,6 +226,18 @@ export class TarvellePage {
       return window.tarvelleProbe.copied;
     }, FramesForACopy);
     return copied.length > before ? copied[copied.length - 1] : '';
+  }
+
+  // What the edit holds once the click of the access keys pressed before
+  // has come, or after WindowPatience what it holds then: an access key
+  // shows its button pressed and clicks it a moment later, as on the
+  // desktop.
+  async textAfterAccessKeys(name, expected, modifier = 'Control') {
+    const deadline = Date.now() + WindowPatience;
+    for (;;) {
+      const text = await this.textOf(name, modifier);
+      if (text === expected || Date.now() > deadline) return text;
+    }
   }
 
   // Waits for a second window: a box or the About window.
@@ -250,14 +268,14 @@ export class TarvellePage {
     const rect = await this.tab.evaluate((t, b) => window.tarvelleProbe.buttonIn(t, b), title, text);
     if (!rect || rect.width === 0) throw new Error(`no button "${text}" on the window "${title}"`);
     await this.tab.click(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    await settle(50);
+    await this.drawn();
   }
 
   async clickCloseButton(title) {
     const rect = await this.tab.evaluate((t) => window.tarvelleProbe.closeButton(t), title);
     if (!rect) throw new Error(`no close button on the window "${title}"`);
     await this.tab.click(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    await settle(50);
+    await this.drawn();
   }
 
   // Waits for a window of that title to be shown, or gone.

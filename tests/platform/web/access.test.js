@@ -376,6 +376,7 @@ describe(`the access keys in ${engine} on a Mac`, () => {
   it('Option+P prints once there are results', async (t) => {
     if (skipped(t)) return;
     await option('KeyP');
+    await page.afterAccessKeyClicks();
     assert.deepEqual(await page.printed(), [], 'Print is disabled before a calculation');
     await option('KeyC');
     const results = expectedText('3L', 'Rgain');
@@ -392,6 +393,7 @@ describe(`the access keys in ${engine} on a Mac`, () => {
     await page.type('12');
     await option('KeyM');
     await option('KeyX');
+    await page.afterAccessKeyClicks();
     await page.type('3');
     assert.equal(await copiedText('Tmin', 'Meta'), '123');
     assert.equal(await copiedText('Pt100_min', 'Meta'), '');

@@ -108,6 +108,9 @@ export const WindowPatience = 5000;
 // How many frames the page draws, after the keys that copy, before a copy
 // that has not come is taken to be none.
 const FramesForACopy = 10;
+// Frames that outlast the click an access key gives a moment after it
+// (Qt's 100 ms), as a page draws at most 60 frames a second.
+const FramesForAnAccessKeyClick = 10;
 
 export class TarvellePage {
   constructor(tab, url) {
@@ -238,6 +241,15 @@ export class TarvellePage {
       const text = await this.textOf(name, modifier);
       if (text === expected || Date.now() > deadline) return text;
     }
+  }
+
+  // Waits out the click that access keys pressed before would give, for a
+  // case that holds that none came.
+  afterAccessKeyClicks() {
+    return this.tab.evaluate(async (frames) => {
+      for (let i = 0; i < frames; ++i) await new Promise((resolve) => requestAnimationFrame(resolve));
+      return true;
+    }, FramesForAnAccessKeyClick);
   }
 
   // Waits for a second window: a box or the About window.

@@ -17,6 +17,14 @@ function(tarvelle_node_program target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/node-navigator.js)
 endfunction()
 
+# A helper the build runs once and ships none of: its link leaves out the
+# size optimisation of the whole program, the link's longest part, which
+# changes how big its code is, not what it computes.
+function(tarvelle_node_helper target)
+  tarvelle_node_program(${target})
+  target_link_options(${target} PRIVATE -O0)
+endfunction()
+
 # Every program made in the given folders (the tests, their fuzz replays)
 # is a node program. The page's program is made elsewhere and stays a page's.
 function(tarvelle_run_under_node)

@@ -80,23 +80,12 @@ async function sendKey({ code, key, held = [] }) {
       held.includes('meta'),
     );
   }
-  await new Promise((resolve) => setTimeout(resolve, 50));
+  await page.drawn();
 }
 
 // What the edit holds, copied with the system's own keys for select all
 // and copy: Ctrl on Linux, Cmd on a Mac.
-async function copiedText(name, modifier) {
-  const before = await tab.evaluate(() => window.tarvelleProbe.copied.length);
-  await page.click(name);
-  await page.press('a', [modifier]);
-  await page.press('c', [modifier]);
-  for (const deadline = Date.now() + WindowPatience; ; ) {
-    const copied = await tab.evaluate(() => window.tarvelleProbe.copied);
-    if (copied.length > before) return copied.at(-1);
-    if (Date.now() > deadline) return '';
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
+const copiedText = (name, modifier) => page.textOf(name, modifier);
 
 // The pixels of the Calculate button, whose caption underlines its C.
 async function calculateButtonPixels() {
@@ -129,7 +118,8 @@ describe(`the access keys in ${engine} on any keyboard layout`, () => {
   for (const { what, keys, circuit } of AccessKeyCases)
     it(`Alt+${what}, the key named by its place, not its text`, async () => {
       for (const [code] of keys) await sendKey({ code, key: OtherLayouts[code], held: ['alt'] });
-      assert.equal(await copiedText('Tmin', 'Control'), expectedText(circuit, 'Tmin'));
+      const tmin = expectedText(circuit, 'Tmin');
+      assert.equal(await page.textAfterAccessKeys('Tmin', tmin), tmin);
       assert.equal(await copiedText('Rgain', 'Control'), expectedText(circuit, 'Rgain'));
     });
 
@@ -226,7 +216,8 @@ describe(`the page in ${engine} for a screen reader`, () => {
     await page.press('Enter');
     await page.waitFor(() => Boolean(window.tarvelleProbe.control('Form1', 'Tmin')), 'mirrored its controls');
     await page.press('c', ['Alt']);
-    assert.equal(await page.textOf('Pt100_max'), expectedText('3L', 'Pt100_max'));
+    const expected = expectedText('3L', 'Pt100_max');
+    assert.equal(await page.textAfterAccessKeys('Pt100_max', expected), expected);
   });
 
   const dialogs = [
@@ -377,13 +368,15 @@ describe(`the access keys in ${engine} on a Mac`, () => {
     it(`Option+${what}`, async (t) => {
       if (skipped(t)) return;
       for (const [code] of keys) await option(code);
-      assert.equal(await copiedText('Tmin', 'Meta'), expectedText(circuit, 'Tmin'));
+      const tmin = expectedText(circuit, 'Tmin');
+      assert.equal(await page.textAfterAccessKeys('Tmin', tmin, 'Meta'), tmin);
       assert.equal(await copiedText('Rgain', 'Meta'), expectedText(circuit, 'Rgain'));
     });
 
   it('Option+P prints once there are results', async (t) => {
     if (skipped(t)) return;
     await option('KeyP');
+    await page.afterAccessKeyClicks();
     assert.deepEqual(await page.printed(), [], 'Print is disabled before a calculation');
     await option('KeyC');
     const results = expectedText('3L', 'Rgain');
@@ -400,6 +393,7 @@ describe(`the access keys in ${engine} on a Mac`, () => {
     await page.type('12');
     await option('KeyM');
     await option('KeyX');
+    await page.afterAccessKeyClicks();
     await page.type('3');
     assert.equal(await copiedText('Tmin', 'Meta'), '123');
     assert.equal(await copiedText('Pt100_min', 'Meta'), '');

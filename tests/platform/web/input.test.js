@@ -101,7 +101,7 @@ async function rightClick({ x, y }) {
       },
     ]);
   }
-  await new Promise((resolve) => setTimeout(resolve, 100));
+  await page.drawn();
 }
 
 // Text dropped at a point of the page, as a drag from another program
@@ -147,7 +147,7 @@ async function compose(text) {
       field.dispatchEvent(new CompositionEvent('compositionend', { bubbles: true, data: composed }));
     }, text);
   }
-  await new Promise((resolve) => setTimeout(resolve, 50));
+  await page.drawn();
 }
 
 // Text as an on-screen keyboard gives it, with no key events: Chromium's
@@ -157,7 +157,7 @@ async function insertWithoutKeys(text) {
   if (!cdp) return false;
   await cdp.send('Input.insertText', { text });
   await cdp.detach();
-  await new Promise((resolve) => setTimeout(resolve, 50));
+  await page.drawn();
   return true;
 }
 

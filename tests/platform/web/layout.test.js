@@ -114,7 +114,7 @@ async function settledLayout() {
   for (;;) {
     const layout = await tab.evaluate(readLayout);
     if (sharpCanvases(layout).length === 0 || Date.now() > deadline) return layout;
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await page.drawn();
   }
 }
 
@@ -286,7 +286,7 @@ class Touch {
 
   async tapAt(x, y) {
     await tab.page.touchscreen.tap(x, y);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await page.drawn();
   }
 
   async tap(name, form = 'Form1') {
@@ -326,7 +326,7 @@ class Touch {
         await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
       }
     await this.cdp.send('Input.insertText', { text });
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await page.drawn();
   }
 
   // Two fingers on either side of (x, y), spread apart a frame at a time.

@@ -118,7 +118,8 @@ describe(`the page in ${engine}`, () => {
     await page.open();
     await page.enableScreenReader();
     await page.press('c', ['Alt']);
-    assert.equal(await page.textOf('Pt100_max'), expectedText('3L', 'Pt100_max'));
+    const expected = expectedText('3L', 'Pt100_max');
+    assert.equal(await page.textAfterAccessKeys('Pt100_max', expected), expected);
   });
 
   describe('Tab moves in the desktop order', () => {
@@ -190,12 +191,14 @@ describe(`the page in ${engine}`, () => {
     for (const { keys, circuit, what } of cases)
       it(what, async () => {
         for (const key of keys) await page.press(key, ['Alt']);
-        assert.equal(await page.textOf('Tmin'), expectedText(circuit, 'Tmin'));
+        const tmin = expectedText(circuit, 'Tmin');
+        assert.equal(await page.textAfterAccessKeys('Tmin', tmin), tmin);
         assert.equal(await page.textOf('Rgain'), expectedText(circuit, 'Rgain'));
       });
 
     it('Alt+P prints once there are results, in the browser’s print dialog', async () => {
       await page.press('p', ['Alt']);
+      await page.afterAccessKeyClicks();
       assert.deepEqual(await page.printed(), [], 'Print is disabled before a calculation');
       await page.press('c', ['Alt']);
       // An access key clicks its button as a click is shown, a moment
@@ -219,6 +222,7 @@ describe(`the page in ${engine}`, () => {
         ['Escape', []],
       ])
         await page.press(key, modifiers);
+      await page.afterAccessKeyClicks();
       // The focus stayed: typing goes on in Tmin.
       await page.type('3');
       assert.equal(await page.textOf('Tmin'), '123');
@@ -233,45 +237,6 @@ describe(`the page in ${engine}`, () => {
         await page.press(key);
         assert.equal(await page.textOf('Pt100_max'), expectedText('3L', 'Pt100_max'));
       });
-  });
-
-  describe('the warnings and the error box are modal', () => {
-    const boxes = [
-      { what: 'a Tmin of letters', tmin: 'abc', tmax: '100', text: Warnings.invalidTmin, button: 'Retry', tminAfter: 'abc' },
-      { what: 'a Tmax of letters', tmin: '5', tmax: 'abc', text: Warnings.invalidTmax, button: 'Retry', tminAfter: '   5.000' },
-      { what: 'equal temperatures', tmin: '50', tmax: '50', text: Warnings.order, button: 'Retry', tminAfter: '  50.000' },
-      { what: 'an overflow', tmin: '5', tmax: '1E5000', text: 'Floating point overflow.', button: 'OK', tminAfter: '   5.000' },
-    ];
-    // What the command wrote before it stopped, and nothing after.
-    const leftAsStopped = async ({ tminAfter }) => {
-      assert.equal(await page.textOf('Tmin'), tminAfter);
-      assert.equal(await page.textOf('Pt100_min'), '');
-    };
-    const closers = {
-      'its button': (box) => page.clickButtonIn(box.title, box.button),
-      Enter: () => page.press('Enter'),
-      Space: () => page.press('Space'),
-      'its close button': (box) => page.clickCloseButton(box.title),
-    };
-    for (const box of boxes)
-      for (const [closer, close] of Object.entries(closers))
-        it(`after ${box.what}, closed by ${closer}`, async () => {
-          await page.typeInto('Tmin', box.tmin);
-          await page.typeInto('Tmax', box.tmax);
-          const [main] = await page.windowTitles();
-          await page.click('Calculate');
-          await page.waitForSecondWindow('a box');
-          const title = (await page.windowTitles()).find((t) => t !== main);
-          assert.deepEqual(await page.boxTexts(title), [box.text, `button ${box.button}`]);
-          // Clicks and keys on the main window do nothing while it is shown.
-          await page.click('Calculate');
-          await page.click('Tmin');
-          await page.type('9');
-          assert.deepEqual(await page.windowTitles(), [main, title]);
-          await close({ ...box, title });
-          await page.waitForWindow(title, false);
-          await leftAsStopped(box);
-        });
   });
 
   describe('the About window', () => {
@@ -296,11 +261,15 @@ describe(`the page in ${engine}`, () => {
         const besideX = right(about.rect) < right(main.rect) ? (right(about.rect) + right(main.rect)) / 2 : (main.rect.x + about.rect.x) / 2;
         await tab.click(besideX, main.rect.y + main.rect.height / 2);
         await page.press('c', ['Alt']);
+        // Had the main window taken the key, its click would come now,
+        // while the About window is shown.
+        await page.afterAccessKeyClicks();
         await close(about.title);
         await page.waitForWindow(about.title, false);
         assert.equal(await page.textOf('Pt100_min'), '', 'the main window took input while About was shown');
         await page.press('c', ['Alt']);
-        assert.equal(await page.textOf('Pt100_max'), expectedText('3L', 'Pt100_max'));
+        const expected = expectedText('3L', 'Pt100_max');
+        assert.equal(await page.textAfterAccessKeys('Pt100_max', expected), expected);
       });
   });
 
@@ -382,6 +351,55 @@ describe(`the page in ${engine}`, () => {
       server.setOffline(false);
     }
   });
+});
+
+// A box stops the calculation before it writes a result, so each case
+// starts where the one before left the page once its box is gone: no
+// results, the circuit as loaded, and both temperatures typed anew. A box
+// left shown fails its own case, and the next starts from a fresh page.
+describe(`the warnings and the error box in ${engine} are modal`, () => {
+  before(freshPage);
+  beforeEach(async () => {
+    if ((await page.windows()).length > 1) await freshPage();
+    else await page.click('Tmin');
+  });
+
+  const boxes = [
+    { what: 'a Tmin of letters', tmin: 'abc', tmax: '100', text: Warnings.invalidTmin, button: 'Retry', tminAfter: 'abc' },
+    { what: 'a Tmax of letters', tmin: '5', tmax: 'abc', text: Warnings.invalidTmax, button: 'Retry', tminAfter: '   5.000' },
+    { what: 'equal temperatures', tmin: '50', tmax: '50', text: Warnings.order, button: 'Retry', tminAfter: '  50.000' },
+    { what: 'an overflow', tmin: '5', tmax: '1E5000', text: 'Floating point overflow.', button: 'OK', tminAfter: '   5.000' },
+  ];
+  // What the command wrote before it stopped, and nothing after.
+  const leftAsStopped = async ({ tminAfter }) => {
+    assert.equal(await page.textOf('Tmin'), tminAfter);
+    assert.equal(await page.textOf('Pt100_min'), '');
+  };
+  const closers = {
+    'its button': (box) => page.clickButtonIn(box.title, box.button),
+    Enter: () => page.press('Enter'),
+    Space: () => page.press('Space'),
+    'its close button': (box) => page.clickCloseButton(box.title),
+  };
+  for (const box of boxes)
+    for (const [closer, close] of Object.entries(closers))
+      it(`after ${box.what}, closed by ${closer}`, async () => {
+        await page.typeInto('Tmin', box.tmin);
+        await page.typeInto('Tmax', box.tmax);
+        const [main] = await page.windowTitles();
+        await page.click('Calculate');
+        await page.waitForSecondWindow('a box');
+        const title = (await page.windowTitles()).find((t) => t !== main);
+        assert.deepEqual(await page.boxTexts(title), [box.text, `button ${box.button}`]);
+        // Clicks and keys on the main window do nothing while it is shown.
+        await page.click('Calculate');
+        await page.click('Tmin');
+        await page.type('9');
+        assert.deepEqual(await page.windowTitles(), [main, title]);
+        await close({ ...box, title });
+        await page.waitForWindow(title, false);
+        await leftAsStopped(box);
+      });
 });
 
 describe(`the page in ${engine} at a browser zoom of 150 %`, () => {

@@ -105,6 +105,12 @@ const settle = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // the next frame; the load itself may take much longer on a busy machine.
 const Patience = 30000;
 export const WindowPatience = 5000;
+// How many frames the page draws, after the keys that copy, before a copy
+// that has not come is taken to be none.
+const FramesForACopy = 10;
+// Frames that outlast the click an access key gives a moment after it
+// (Qt's 100 ms), as a page draws at most 60 frames a second.
+const FramesForAnAccessKeyClick = 10;
 
 export class TarvellePage {
   constructor(tab, url) {
@@ -147,6 +153,12 @@ export class TarvellePage {
     await this.tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   }
 
+  // Waits for the frame that shows what the last input changed: the page
+  // draws it on the next frame, before a callback asked for after the input.
+  drawn() {
+    return this.tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
+  }
+
   windows() {
     return this.tab.evaluate(() => window.tarvelleProbe.windows());
   }
@@ -181,17 +193,17 @@ export class TarvellePage {
   async click(name, form = 'Form1') {
     const { x, y } = await this.centreOf(name, form);
     await this.tab.click(x, y);
-    await settle(50);
+    await this.drawn();
   }
 
   async press(key, modifiers = []) {
     await this.tab.press(key, modifiers);
-    await settle(50);
+    await this.drawn();
   }
 
   async type(text) {
     await this.tab.type(text);
-    await settle(50);
+    await this.drawn();
   }
 
   // Types `text` over an edit's whole text, as after tabbing into it.
@@ -202,20 +214,42 @@ export class TarvellePage {
     if (text) await this.type(text);
   }
 
-  // What the edit holds, as the program copies it.
-  async textOf(name) {
+  // What the edit holds, as the program copies it with `modifier`+A and
+  // `modifier`+C (Ctrl, or Cmd on a Mac).
+  async textOf(name, modifier = 'Control') {
     const before = await this.tab.evaluate(() => window.tarvelleProbe.copied.length);
     await this.click(name);
-    await this.press('a', ['Control']);
-    await this.press('c', ['Control']);
-    const deadline = Date.now() + Patience / 10;
+    await this.press('a', [modifier]);
+    await this.press('c', [modifier]);
+    // An empty edit copies nothing: the copy of a text is written as the
+    // keys are handled, and has come when the page has drawn some frames
+    // more, frames that slow down with the machine as its copying does.
+    const copied = await this.tab.evaluate(async (frames) => {
+      for (let i = 0; i < frames; ++i) await new Promise((resolve) => requestAnimationFrame(resolve));
+      return window.tarvelleProbe.copied;
+    }, FramesForACopy);
+    return copied.length > before ? copied[copied.length - 1] : '';
+  }
+
+  // What the edit holds once the click of the access keys pressed before
+  // has come, or after WindowPatience what it holds then: an access key
+  // shows its button pressed and clicks it a moment later, as on the
+  // desktop.
+  async textAfterAccessKeys(name, expected, modifier = 'Control') {
+    const deadline = Date.now() + WindowPatience;
     for (;;) {
-      const copied = await this.tab.evaluate(() => window.tarvelleProbe.copied);
-      if (copied.length > before) return copied[copied.length - 1];
-      // An empty edit copies nothing.
-      if (Date.now() > deadline) return '';
-      await settle(50);
+      const text = await this.textOf(name, modifier);
+      if (text === expected || Date.now() > deadline) return text;
     }
+  }
+
+  // Waits out the click that access keys pressed before would give, for a
+  // case that holds that none came.
+  afterAccessKeyClicks() {
+    return this.tab.evaluate(async (frames) => {
+      for (let i = 0; i < frames; ++i) await new Promise((resolve) => requestAnimationFrame(resolve));
+      return true;
+    }, FramesForAnAccessKeyClick);
   }
 
   // Waits for a second window: a box or the About window.
@@ -246,14 +280,14 @@ export class TarvellePage {
     const rect = await this.tab.evaluate((t, b) => window.tarvelleProbe.buttonIn(t, b), title, text);
     if (!rect || rect.width === 0) throw new Error(`no button "${text}" on the window "${title}"`);
     await this.tab.click(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    await settle(50);
+    await this.drawn();
   }
 
   async clickCloseButton(title) {
     const rect = await this.tab.evaluate((t) => window.tarvelleProbe.closeButton(t), title);
     if (!rect) throw new Error(`no close button on the window "${title}"`);
     await this.tab.click(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    await settle(50);
+    await this.drawn();
   }
 
   // Waits for a window of that title to be shown, or gone.

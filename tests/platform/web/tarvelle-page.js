@@ -156,7 +156,15 @@ export class TarvellePage {
   // Waits for the frame that shows what the last input changed: the page
   // draws it on the next frame, before a callback asked for after the input.
   drawn() {
-    return this.tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
+    return this.framesDrawn(1);
+  }
+
+  // Waits for the page to draw `count` frames more.
+  framesDrawn(count) {
+    return this.tab.evaluate(async (frames) => {
+      for (let i = 0; i < frames; ++i) await new Promise((resolve) => requestAnimationFrame(resolve));
+      return true;
+    }, count);
   }
 
   windows() {
@@ -224,10 +232,8 @@ export class TarvellePage {
     // An empty edit copies nothing: the copy of a text is written as the
     // keys are handled, and has come when the page has drawn some frames
     // more, frames that slow down with the machine as its copying does.
-    const copied = await this.tab.evaluate(async (frames) => {
-      for (let i = 0; i < frames; ++i) await new Promise((resolve) => requestAnimationFrame(resolve));
-      return window.tarvelleProbe.copied;
-    }, FramesForACopy);
+    await this.framesDrawn(FramesForACopy);
+    const copied = await this.tab.evaluate(() => window.tarvelleProbe.copied);
     return copied.length > before ? copied[copied.length - 1] : '';
   }
 
@@ -246,10 +252,7 @@ export class TarvellePage {
   // Waits out the click that access keys pressed before would give, for a
   // case that holds that none came.
   afterAccessKeyClicks() {
-    return this.tab.evaluate(async (frames) => {
-      for (let i = 0; i < frames; ++i) await new Promise((resolve) => requestAnimationFrame(resolve));
-      return true;
-    }, FramesForAnAccessKeyClick);
+    return this.framesDrawn(FramesForAnAccessKeyClick);
   }
 
   // Waits for a second window: a box or the About window.

@@ -3,6 +3,7 @@
 # of its own with its output in a log, and stopped whole if that script ends
 # first (this sets its EXIT trap).
 beside_groups=()
+declare -A beside_logs=()
 
 # beside LOG COMMAND [ARGUMENT ...]: starts COMMAND beside this script, its
 # output into LOG; $! is then its group.
@@ -13,6 +14,7 @@ beside() {
   "$@" >"$log" 2>&1 &
   set +m
   beside_groups+=("$!")
+  beside_logs[$!]=$log
 }
 
 # joined GROUP: waits for GROUP and returns how it ended; it is no longer
@@ -24,6 +26,14 @@ joined() {
     [ "$group" = "$1" ] || kept+=("$group")
   done
   beside_groups=("${kept[@]}")
+  return "$status"
+}
+
+# shown GROUP: as joined, and then prints GROUP's log.
+shown() {
+  local status=0
+  joined "$1" || status=$?
+  cat "${beside_logs[$1]}"
   return "$status"
 }
 
